@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sprites.hpp"
+#include "engine/types.hpp"
+
+namespace engine {
+
+class Instance;
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// A convex polygon: a box, a slope triangle, a pixel, or a line swept by a pixel.
+struct Polygon {
+    std::array<Point, 8> points{};
+    int count = 0;
+    Box bounds;
+};
+
+Shape flipped(Shape shape, bool flip_x, bool flip_y);
+Polygon shape_polygon(const Box& box, Shape shape);
+// The pixel that holds (x, y).
+Polygon pixel_polygon(double x, double y);
+// Every pixel the segment passes, as the segment swept by one pixel.
+Polygon line_polygon(double x1, double y1, double x2, double y2);
+// True when the two overlap with some area; touching edges do not count.
+bool overlap(const Polygon& a, const Polygon& b);
+bool overlap_circle(double cx, double cy, double radius, const Polygon& p);
+
+// Instances by the cells of a fixed grid that their boxes cover, so that a query looks
+// only at what is near it whatever the size of the room.
+class CollisionGrid {
+public:
+    static constexpr double kCell = 256;
+
+    void insert(Instance* inst, const Box& box);
+    void erase(Instance* inst, const Box& box);
+    void clear() { cells_.clear(); }
+
+    template <class F>
+    void visit(const Box& area, F&& f) const {
+        auto [x0, y0, x1, y1] = span(area);
+        for (std::int64_t cy = y0; cy <= y1; ++cy)
+            for (std::int64_t cx = x0; cx <= x1; ++cx) {
+                auto it = cells_.find(key(cx, cy));
+                if (it == cells_.end()) continue;
+                for (Instance* i : it->second) f(i);
+            }
+    }
+
+private:
+    struct Span {
+        std::int64_t x0, y0, x1, y1;
+    };
+    static Span span(const Box& b) {
+        return {cell(b.left), cell(b.top), cell(std::nextafter(b.right, b.left)),
+                cell(std::nextafter(b.bottom, b.top))};
+    }
+    static std::int64_t cell(double v) { return std::int64_t(std::floor(v / kCell)); }
+    static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
+        return (std::uint64_t(cx) << 32) ^ (std::uint64_t(cy) & 0xFFFFFFFFull);
+    }
+    std::unordered_map<std::uint64_t, std::vector<Instance*>> cells_;
+};
+
+}  // namespace engine

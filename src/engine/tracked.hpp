@@ -1,0 +1,40 @@
+#pragma once
+
+namespace engine {
+
+class Instance;
+void note_shape_changed(Instance& owner);
+
+// A value of an instance that decides where its collision shape is (position, sprite, scale).
+// Writing it tells the world, so that the collision grid stays right without scanning every
+// instance. Reads convert to the plain value.
+template <class T>
+class Tracked {
+public:
+    Tracked(Instance* owner, T value) : value_(value), owner_(owner) {}
+    Tracked(const Tracked&) = delete;
+    Tracked& operator=(const Tracked& other) { return *this = other.value_; }
+    Tracked& operator=(T value) {
+        if (value != value_) {
+            value_ = value;
+            note_shape_changed(*owner_);
+        }
+        return *this;
+    }
+
+    operator T() const { return value_; }
+    T get() const { return value_; }
+
+    Tracked& operator+=(T d) { return *this = value_ + d; }
+    Tracked& operator-=(T d) { return *this = value_ - d; }
+    Tracked& operator*=(T d) { return *this = value_ * d; }
+    Tracked& operator/=(T d) { return *this = value_ / d; }
+    Tracked& operator++() { return *this = value_ + 1; }
+    Tracked& operator--() { return *this = value_ - 1; }
+
+private:
+    T value_;
+    Instance* owner_;
+};
+
+}  // namespace engine
