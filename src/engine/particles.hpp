@@ -8,7 +8,7 @@ namespace engine {
 // Particle types, systems, emitters, bursts and streams. Everything random in here uses the
 // cosmetic generator, so that particle effects never change what the game does.
 class Particles {
-public:
+  public:
     explicit Particles(Random& cosmetic);
     ~Particles();
 

@@ -1,0 +1,7 @@
+#include "cli/cli.hpp"
+
+namespace cli {
+
+int run(int, char**) { return 0; }
+
+}  // namespace cli
