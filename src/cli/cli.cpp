@@ -2,6 +2,8 @@
 
 namespace cli {
 
-int run(int, char**) { return 0; }
+int run(int, char**) {
+    return 0;
+}
 
 }  // namespace cli
