@@ -14,7 +14,7 @@ namespace num = engine::num;
 
 // The gamepad source of each button code; the triggers are analogue and count as pressed
 // beyond half-way.
-constexpr PadButton kBotoesGamepad[kBotoes] = {
+constexpr PadButton kBotoesGamepad[Botao::Total] = {
     PadButton::DpUp,
     PadButton::DpLeft,
     PadButton::DpDown,
@@ -32,9 +32,9 @@ constexpr PadButton kBotoesGamepad[kBotoes] = {
 
 bool no_modo(bool agora, bool antes, int modo) {
     switch (modo) {
-        case kPressionado:
+        case Modo::Pressionado:
             return agora && !antes;
-        case kSegurado:
+        case Modo::Segurado:
             return agora;
         default:
             return !agora && antes;
@@ -43,9 +43,9 @@ bool no_modo(bool agora, bool antes, int modo) {
 
 bool tecla_no_modo(const engine::Input& input, int tecla, int modo) {
     switch (modo) {
-        case kPressionado:
+        case Modo::Pressionado:
             return input.key_pressed(tecla);
-        case kSegurado:
+        case Modo::Segurado:
             return input.key_held(tecla);
         default:
             return input.key_released(tecla);
@@ -53,16 +53,16 @@ bool tecla_no_modo(const engine::Input& input, int tecla, int modo) {
 }
 
 bool gamepad_no_modo(const engine::Input& input, int pad, int botao, int modo) {
-    if (botao == kR2 || botao == kL2) {
-        PadAxis gatilho = botao == kR2 ? PadAxis::TriggerRight : PadAxis::TriggerLeft;
+    if (botao == Botao::R2 || botao == Botao::L2) {
+        PadAxis gatilho = botao == Botao::R2 ? PadAxis::TriggerRight : PadAxis::TriggerLeft;
         return no_modo(num::gt(input.pad_axis(pad, gatilho), 0.5),
                        num::gt(input.pad_axis_previous(pad, gatilho), 0.5), modo);
     }
     PadButton b = kBotoesGamepad[botao];
     switch (modo) {
-        case kPressionado:
+        case Modo::Pressionado:
             return input.pad_pressed(pad, b);
-        case kSegurado:
+        case Modo::Segurado:
             return input.pad_held(pad, b);
         default:
             return input.pad_released(pad, b);
@@ -71,13 +71,13 @@ bool gamepad_no_modo(const engine::Input& input, int pad, int botao, int modo) {
 
 bool stick_na_direcao(const engine::Input& input, int pad, int botao) {
     switch (botao) {
-        case kCima:
+        case Botao::Cima:
             return num::lt(input.pad_axis(pad, PadAxis::LeftY), -0.5);
-        case kBaixo:
+        case Botao::Baixo:
             return num::gt(input.pad_axis(pad, PadAxis::LeftY), 0.5);
-        case kEsquerda:
+        case Botao::Esquerda:
             return num::lt(input.pad_axis(pad, PadAxis::LeftX), -0.5);
-        case kDireita:
+        case Botao::Direita:
             return num::gt(input.pad_axis(pad, PadAxis::LeftX), 0.5);
         default:
             return false;
@@ -93,13 +93,14 @@ void contar_tempo(Estado_Jogo& e, int slot) {
 }
 
 int responder(Estado_Jogo& e, const engine::Input& input, int fps, int s, int modo, int botao) {
-    if (modo < kPressionado || modo > kSolto || botao < 0 || botao >= kBotoes) return 0;
+    if (modo < Modo::Pressionado || modo > Modo::Solto || botao < 0 || botao >= Botao::Total)
+        return 0;
     if (tecla_no_modo(input, tecla(e, s, botao), modo)) return 1;
     if (!num::truthy(e.gamepad[s])) return 0;
     int pad = gamepad_do_slot(s);
     if (gamepad_no_modo(input, pad, botao, modo)) return 1;
-    if (modo == kSolto || !stick_na_direcao(input, pad, botao)) return 0;
-    if (modo == kSegurado) return 1;
+    if (modo == Modo::Solto || !stick_na_direcao(input, pad, botao)) return 0;
+    if (modo == Modo::Segurado) return 1;
     if (num::gt(e.tempo[s], 0)) return 0;
     e.tempo[s] = fps;
     return 1;
@@ -118,7 +119,7 @@ int Checar_BotaoA(Estado_Jogo& e, const engine::Input& input, int fps, int slot,
                   int botao) {
     if (!slot_valido(slot)) return 0;
     contar_tempo(e, slot);
-    if (botao == kStart) return 0;
+    if (botao == Botao::Start) return 0;
     return responder(e, input, fps, slot, modo, botao);
 }
 

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-using Teclas = std::array<int, kBotoes>;
+using Teclas = std::array<int, Botao::Total>;
 namespace k = engine::key;
 
 constexpr int kCtrl = k::Ctrl;
@@ -61,29 +61,29 @@ constexpr std::array<Teclas, kDispositivos> kOutras{{
 template <class E>
 auto& tabela(E& e, int botao) {
     switch (botao) {
-        case kCima:
+        case Botao::Cima:
             return e.botaoCima;
-        case kEsquerda:
+        case Botao::Esquerda:
             return e.botaoEsquerda;
-        case kBaixo:
+        case Botao::Baixo:
             return e.botaoBaixo;
-        case kDireita:
+        case Botao::Direita:
             return e.botaoDireita;
-        case kO:
+        case Botao::O:
             return e.botaoO;
-        case kU:
+        case Botao::U:
             return e.botaoU;
-        case kY:
+        case Botao::Y:
             return e.botaoY;
-        case kA:
+        case Botao::A:
             return e.botaoA;
-        case kR1:
+        case Botao::R1:
             return e.botaoR1;
-        case kR2:
+        case Botao::R2:
             return e.botaoR2;
-        case kL1:
+        case Botao::L1:
             return e.botaoL1;
-        case kL2:
+        case Botao::L2:
             return e.botaoL2;
         default:
             return e.botaoStart;
@@ -100,7 +100,7 @@ void Inic_Controles(Estado_Jogo& e, engine::PlatformKind plataforma) {
     bool desktop = plataforma == engine::PlatformKind::Desktop;
     const auto& teclas = desktop ? kDesktop : kOutras;
     for (int s = 0; s < kDispositivos; ++s)
-        for (int b = 0; b < kBotoes; ++b) tabela(e, b)[s] = teclas[s][b];
+        for (int b = 0; b < Botao::Total; ++b) tabela(e, b)[s] = teclas[s][b];
     for (int s = desktop ? 1 : 0; s < kDispositivos; ++s) e.tempo[s] = 0;
 }
 

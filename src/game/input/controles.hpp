@@ -9,26 +9,16 @@ class World;
 
 namespace game {
 
-// Button codes, as every query names them.
-enum Botao {
-    kCima,
-    kEsquerda,
-    kBaixo,
-    kDireita,
-    kO,
-    kU,
-    kY,
-    kA,
-    kR1,
-    kR2,
-    kL1,
-    kL2,
-    kStart,
-    kBotoes
-};
+// Button codes, as every query names them: Checar_Botao(world, slot, Modo::Pressionado,
+// Botao::O).
+namespace Botao {
+enum : int { Cima, Esquerda, Baixo, Direita, O, U, Y, A, R1, R2, L1, L2, Start, Total };
+}
 
-// Query modes.
-enum Modo { kPressionado, kSegurado, kSolto };
+// Query modes: pressed in this frame, held, released in this frame.
+namespace Modo {
+enum : int { Pressionado, Segurado, Solto };
+}
 
 // The key bound to button `botao` of device slot `slot`.
 int tecla(const Estado_Jogo& e, int slot, int botao);

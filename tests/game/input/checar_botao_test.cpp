@@ -56,33 +56,33 @@ TEST_F(Controles, KeyAnswersPressedOnceHeldWhileDownAndReleasedOnce) {
     const int g = engine::key::A + ('G' - 'A');
     std::vector<std::array<int, 3>> respostas;
     quadro({tecla_desce(g)});
-    respostas.push_back({botao(1, 0, kO), botao(1, 1, kO), botao(1, 2, kO)});
+    respostas.push_back({botao(1, 0, Botao::O), botao(1, 1, Botao::O), botao(1, 2, Botao::O)});
     quadro();
-    respostas.push_back({botao(1, 0, kO), botao(1, 1, kO), botao(1, 2, kO)});
+    respostas.push_back({botao(1, 0, Botao::O), botao(1, 1, Botao::O), botao(1, 2, Botao::O)});
     quadro({tecla_sobe(g)});
-    respostas.push_back({botao(1, 0, kO), botao(1, 1, kO), botao(1, 2, kO)});
+    respostas.push_back({botao(1, 0, Botao::O), botao(1, 1, Botao::O), botao(1, 2, Botao::O)});
     quadro();
-    respostas.push_back({botao(1, 0, kO), botao(1, 1, kO), botao(1, 2, kO)});
+    respostas.push_back({botao(1, 0, Botao::O), botao(1, 1, Botao::O), botao(1, 2, Botao::O)});
     EXPECT_EQ(respostas,
               (std::vector<std::array<int, 3>>{{1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}));
-    EXPECT_EQ(botao(2, 1, kO), 0);  // another slot's key
+    EXPECT_EQ(botao(2, 1, Botao::O), 0);  // another slot's key
 }
 
 TEST_F(Controles, DpadAnswersLikeAKeyOnlyWhenTheSlotHasAGamepad) {
     quadro({{K::PadConnect, 0, 1}, botao_desce(1, PadButton::DpLeft)});
-    EXPECT_EQ(botao(1, 0, kEsquerda), 0);  // the presence flag is still 0
-    EXPECT_EQ(botao(1, 1, kEsquerda), 0);
+    EXPECT_EQ(botao(1, 0, Botao::Esquerda), 0);  // the presence flag is still 0
+    EXPECT_EQ(botao(1, 1, Botao::Esquerda), 0);
     e.gamepad[1] = 1;
     quadro({botao_sobe(1, PadButton::DpLeft)});
     quadro({botao_desce(1, PadButton::DpLeft)});
-    EXPECT_EQ(botao(1, 0, kEsquerda), 1);
-    EXPECT_EQ(botao(1, 1, kEsquerda), 1);
-    EXPECT_EQ(botao(1, 0, kDireita), 0);
+    EXPECT_EQ(botao(1, 0, Botao::Esquerda), 1);
+    EXPECT_EQ(botao(1, 1, Botao::Esquerda), 1);
+    EXPECT_EQ(botao(1, 0, Botao::Direita), 0);
     quadro();
-    EXPECT_EQ(botao(1, 0, kEsquerda), 0);
-    EXPECT_EQ(botao(1, 1, kEsquerda), 1);
+    EXPECT_EQ(botao(1, 0, Botao::Esquerda), 0);
+    EXPECT_EQ(botao(1, 1, Botao::Esquerda), 1);
     quadro({botao_sobe(1, PadButton::DpLeft)});
-    EXPECT_EQ(botao(1, 2, kEsquerda), 1);
+    EXPECT_EQ(botao(1, 2, Botao::Esquerda), 1);
     EXPECT_EQ(e.tempo[1], 0);  // the d-pad never starts the stick's repeat
 }
 
@@ -96,35 +96,35 @@ class GamepadButtons : public Controles, public ::testing::WithParamInterface<Fo
 TEST_P(GamepadButtons, AnswerFromTheirOwnButton) {
     conectar(2);
     quadro({botao_desce(2, GetParam().fonte)});
-    for (int b = 0; b < kBotoes; ++b)
+    for (int b = 0; b < Botao::Total; ++b)
         EXPECT_EQ(botao(2, 0, b), b == GetParam().botao ? 1 : 0) << "button " << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Controles, GamepadButtons,
-                         ::testing::Values(FonteDoGamepad{kCima, PadButton::DpUp},
-                                           FonteDoGamepad{kEsquerda, PadButton::DpLeft},
-                                           FonteDoGamepad{kBaixo, PadButton::DpDown},
-                                           FonteDoGamepad{kDireita, PadButton::DpRight},
-                                           FonteDoGamepad{kO, PadButton::A},
-                                           FonteDoGamepad{kU, PadButton::X},
-                                           FonteDoGamepad{kY, PadButton::Y},
-                                           FonteDoGamepad{kA, PadButton::B},
-                                           FonteDoGamepad{kR1, PadButton::RightShoulder},
-                                           FonteDoGamepad{kL1, PadButton::LeftShoulder},
-                                           FonteDoGamepad{kStart, PadButton::Start}));
+                         ::testing::Values(FonteDoGamepad{Botao::Cima, PadButton::DpUp},
+                                           FonteDoGamepad{Botao::Esquerda, PadButton::DpLeft},
+                                           FonteDoGamepad{Botao::Baixo, PadButton::DpDown},
+                                           FonteDoGamepad{Botao::Direita, PadButton::DpRight},
+                                           FonteDoGamepad{Botao::O, PadButton::A},
+                                           FonteDoGamepad{Botao::U, PadButton::X},
+                                           FonteDoGamepad{Botao::Y, PadButton::Y},
+                                           FonteDoGamepad{Botao::A, PadButton::B},
+                                           FonteDoGamepad{Botao::R1, PadButton::RightShoulder},
+                                           FonteDoGamepad{Botao::L1, PadButton::LeftShoulder},
+                                           FonteDoGamepad{Botao::Start, PadButton::Start}));
 
 TEST_F(Controles, TriggersCountBeyondHalfWay) {
     conectar(1);
     quadro({eixo(1, PadAxis::TriggerRight, 0.5)});
-    EXPECT_EQ(botao(1, 1, kR2), 0);
+    EXPECT_EQ(botao(1, 1, Botao::R2), 0);
     quadro({eixo(1, PadAxis::TriggerRight, 0.9)});
-    EXPECT_EQ(botao(1, 0, kR2), 1);
-    EXPECT_EQ(botao(1, 0, kL2), 0);
+    EXPECT_EQ(botao(1, 0, Botao::R2), 1);
+    EXPECT_EQ(botao(1, 0, Botao::L2), 0);
     quadro();
-    EXPECT_EQ(botao(1, 0, kR2), 0);
-    EXPECT_EQ(botao(1, 1, kR2), 1);
+    EXPECT_EQ(botao(1, 0, Botao::R2), 0);
+    EXPECT_EQ(botao(1, 1, Botao::R2), 1);
     quadro({eixo(1, PadAxis::TriggerRight, 0)});
-    EXPECT_EQ(botao(1, 2, kR2), 1);
+    EXPECT_EQ(botao(1, 2, Botao::R2), 1);
 }
 
 struct Inclinacao {
@@ -144,17 +144,17 @@ TEST_P(StickThreshold, IsStrictlyBeyondOneHalf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controles, StickThreshold,
-                         ::testing::Values(Inclinacao{PadAxis::LeftX, 0.5, kDireita, 0},
-                                           Inclinacao{PadAxis::LeftX, 0.5001, kDireita, 1},
-                                           Inclinacao{PadAxis::LeftX, -0.5, kEsquerda, 0},
-                                           Inclinacao{PadAxis::LeftX, -0.5001, kEsquerda, 1},
-                                           Inclinacao{PadAxis::LeftX, 0.9, kEsquerda, 0},
-                                           Inclinacao{PadAxis::LeftY, 0.5, kBaixo, 0},
-                                           Inclinacao{PadAxis::LeftY, 0.5001, kBaixo, 1},
-                                           Inclinacao{PadAxis::LeftY, -0.5, kCima, 0},
-                                           Inclinacao{PadAxis::LeftY, -0.5001, kCima, 1},
-                                           Inclinacao{PadAxis::LeftY, -1, kBaixo, 0},
-                                           Inclinacao{PadAxis::LeftY, -1, kO, 0}));
+                         ::testing::Values(Inclinacao{PadAxis::LeftX, 0.5, Botao::Direita, 0},
+                                           Inclinacao{PadAxis::LeftX, 0.5001, Botao::Direita, 1},
+                                           Inclinacao{PadAxis::LeftX, -0.5, Botao::Esquerda, 0},
+                                           Inclinacao{PadAxis::LeftX, -0.5001, Botao::Esquerda, 1},
+                                           Inclinacao{PadAxis::LeftX, 0.9, Botao::Esquerda, 0},
+                                           Inclinacao{PadAxis::LeftY, 0.5, Botao::Baixo, 0},
+                                           Inclinacao{PadAxis::LeftY, 0.5001, Botao::Baixo, 1},
+                                           Inclinacao{PadAxis::LeftY, -0.5, Botao::Cima, 0},
+                                           Inclinacao{PadAxis::LeftY, -0.5001, Botao::Cima, 1},
+                                           Inclinacao{PadAxis::LeftY, -1, Botao::Baixo, 0},
+                                           Inclinacao{PadAxis::LeftY, -1, Botao::O, 0}));
 
 // The frames, counted from 0, in which a menu asking `por_quadro` questions a frame for
 // slot 1 sees right pressed while the stick is held right.
@@ -164,7 +164,7 @@ std::vector<int> quadros_com_pressao(Controles& c, int por_quadro, int quadros,
     for (int q = 0; q < quadros; ++q) {
         c.quadro();
         bool pressionou = false;
-        for (int i = 0; i < por_quadro; ++i) pressionou |= (c.*pergunta)(1, 0, kDireita) == 1;
+        for (int i = 0; i < por_quadro; ++i) pressionou |= (c.*pergunta)(1, 0, Botao::Direita) == 1;
         if (pressionou) out.push_back(q);
     }
     return out;
@@ -187,23 +187,23 @@ TEST_F(Controles, StickWithFiveQueriesAFrameRepeatsFiveTimesAsFast) {
 TEST_F(Controles, HeldStickNeitherWaitsForNorTouchesTheTimer) {
     conectar(1);
     quadro({eixo(1, PadAxis::LeftX, 1)});
-    EXPECT_EQ(botao(1, 0, kDireita), 1);
+    EXPECT_EQ(botao(1, 0, Botao::Direita), 1);
     EXPECT_EQ(e.tempo[1], kFps);
-    EXPECT_EQ(botao(1, 1, kDireita), 1);
+    EXPECT_EQ(botao(1, 1, Botao::Direita), 1);
     EXPECT_EQ(e.tempo[1], kFps - 1);
-    EXPECT_EQ(botao(1, 0, kBaixo), 0);  // one timer for every direction
+    EXPECT_EQ(botao(1, 0, Botao::Baixo), 0);  // one timer for every direction
 }
 
 TEST_F(Controles, DpadPressDoesNotStartTheRepeatSoTheStickAnswersNextFrame) {
     conectar(1);
     quadro({eixo(1, PadAxis::LeftX, 1), botao_desce(1, PadButton::DpRight)});
-    EXPECT_EQ(botao(1, 0, kDireita), 1);
+    EXPECT_EQ(botao(1, 0, Botao::Direita), 1);
     EXPECT_EQ(e.tempo[1], 0);
     quadro();
-    EXPECT_EQ(botao(1, 0, kDireita), 1);  // the stick, now
+    EXPECT_EQ(botao(1, 0, Botao::Direita), 1);  // the stick, now
     EXPECT_EQ(e.tempo[1], kFps);
     quadro();
-    EXPECT_EQ(botao(1, 0, kDireita), 0);
+    EXPECT_EQ(botao(1, 0, Botao::Direita), 0);
 }
 
 TEST_F(Controles, ReleasedNeverAnswersForTheStick) {
@@ -211,7 +211,7 @@ TEST_F(Controles, ReleasedNeverAnswersForTheStick) {
     std::vector<int> soltos;
     for (double v : {0.0, 1.0, 1.0, 0.0, -1.0, 0.0}) {
         quadro({eixo(1, PadAxis::LeftX, v)});
-        soltos.push_back(botao(1, 2, kDireita) + botao(1, 2, kEsquerda));
+        soltos.push_back(botao(1, 2, Botao::Direita) + botao(1, 2, Botao::Esquerda));
     }
     EXPECT_EQ(soltos, (std::vector<int>(6, 0)));
 }
@@ -219,30 +219,30 @@ TEST_F(Controles, ReleasedNeverAnswersForTheStick) {
 TEST_F(Controles, CtrlAnswersForEveryButtonOfTheSharedSlotsOnTheDesktop) {
     quadro({tecla_desce(engine::key::Ctrl)});
     for (int slot : {0, 4, 5, 6, 7, 8})
-        for (int b = 0; b < kBotoes; ++b) EXPECT_EQ(botao(slot, 0, b), 1) << slot << " " << b;
-    EXPECT_EQ(botao(2, 0, kU), 1);
-    EXPECT_EQ(botao(2, 0, kO), 0);
-    EXPECT_EQ(botao(1, 0, kU), 0);
+        for (int b = 0; b < Botao::Total; ++b) EXPECT_EQ(botao(slot, 0, b), 1) << slot << " " << b;
+    EXPECT_EQ(botao(2, 0, Botao::U), 1);
+    EXPECT_EQ(botao(2, 0, Botao::O), 0);
+    EXPECT_EQ(botao(1, 0, Botao::U), 0);
 }
 
 TEST_F(Controles, SharedKeysAnswerForSeveralButtons) {
     quadro({tecla_desce(engine::key::A + ('Z' - 'A')), tecla_desce(engine::key::A + ('P' - 'A'))});
-    for (int slot : {1, 2, 3}) EXPECT_EQ(botao(slot, 0, kL2), 1) << slot;
-    EXPECT_EQ(botao(2, 0, kY), 1);
-    EXPECT_EQ(botao(2, 0, kR1), 1);
+    for (int slot : {1, 2, 3}) EXPECT_EQ(botao(slot, 0, Botao::L2), 1) << slot;
+    EXPECT_EQ(botao(2, 0, Botao::Y), 1);
+    EXPECT_EQ(botao(2, 0, Botao::R1), 1);
 }
 
 TEST_F(Controles, OutOfRangeQueriesAnswerZeroButStillCountTheTimer) {
     conectar(1);
     quadro({tecla_desce(engine::key::Ctrl)});
     e.tempo[4] = 10;
-    EXPECT_EQ(botao(4, 3, kO), 0);
-    EXPECT_EQ(botao(4, -1, kO), 0);
+    EXPECT_EQ(botao(4, 3, Botao::O), 0);
+    EXPECT_EQ(botao(4, -1, Botao::O), 0);
     EXPECT_EQ(botao(4, 0, 13), 0);
     EXPECT_EQ(botao(4, 0, -1), 0);
     EXPECT_EQ(e.tempo[4], 6);
-    EXPECT_EQ(botao(9, 0, kO), 0);
-    EXPECT_EQ(botao(-1, 0, kO), 0);
+    EXPECT_EQ(botao(9, 0, Botao::O), 0);
+    EXPECT_EQ(botao(-1, 0, Botao::O), 0);
 }
 
 TEST_F(Controles, SecondFormKnowsNoStartButton) {
@@ -251,10 +251,10 @@ TEST_F(Controles, SecondFormKnowsNoStartButton) {
             tecla_desce(engine::key::A + ('G' - 'A'))});
     e.tempo[1] = 3;
     for (int modo = 0; modo < 3; ++modo)
-        EXPECT_EQ(Checar_BotaoA(e, input, kFps, 1, modo, kStart), 0);
+        EXPECT_EQ(Checar_BotaoA(e, input, kFps, 1, modo, Botao::Start), 0);
     EXPECT_EQ(e.tempo[1], 0);
-    EXPECT_EQ(Checar_BotaoA(e, input, kFps, 1, 0, kO), 1);
-    EXPECT_EQ(botao(1, 0, kStart), 1);
+    EXPECT_EQ(Checar_BotaoA(e, input, kFps, 1, 0, Botao::O), 1);
+    EXPECT_EQ(botao(1, 0, Botao::Start), 1);
 }
 
 }  // namespace

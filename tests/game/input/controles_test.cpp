@@ -7,12 +7,12 @@
 namespace game {
 namespace {
 
-using Linha = std::array<int, kBotoes>;
+using Linha = std::array<int, Botao::Total>;
 
 std::array<Linha, kDispositivos> tabela_de(const Estado_Jogo& e) {
     std::array<Linha, kDispositivos> t{};
     for (int s = 0; s < kDispositivos; ++s)
-        for (int b = 0; b < kBotoes; ++b) t[s][b] = tecla(e, s, b);
+        for (int b = 0; b < Botao::Total; ++b) t[s][b] = tecla(e, s, b);
     return t;
 }
 

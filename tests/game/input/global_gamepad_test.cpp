@@ -18,7 +18,7 @@ using K = InputEvent::Kind;
 // Asks every frame, in its step, whether player 0 pressed right.
 struct Teste_Leitor : engine::Instance {
     std::vector<int> respostas;
-    void on_step() override { respostas.push_back(Checar_Botao(world(), 1, 1, kDireita)); }
+    void on_step() override { respostas.push_back(Checar_Botao(world(), 1, 1, Botao::Direita)); }
 };
 const engine::TypeDef<Teste_Leitor> leitor_def{"Teste_Leitor", ""};
 
