@@ -14,10 +14,10 @@ using assettest::game_assets;
 
 // Every sprite, sound, track and room the code names in a string literal (the game, the
 // command line) is in the manifests or the rooms, so a missing asset is a failed test and
-// never a blank on screen.
+// never a blank on screen. A literal ending in "_" is the start of a name built in code.
 TEST(CodeNames, EveryAssetNameInTheCodeExists) {
     const fs::path src = fs::path(CEREJEIRA_SOURCE_DIR) / "src";
-    const std::regex literal(R"re("((spr|snd|mus|rm)_[A-Za-z0-9_]+)")re");
+    const std::regex literal(R"re("((spr|snd|mus|rm)_[A-Za-z0-9_]*[A-Za-z0-9])")re");
     const assets::Assets& a = game_assets();
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
