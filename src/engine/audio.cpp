@@ -56,7 +56,9 @@ bool Audio::is_playing(SoundId sound) const {
                        [&](const Voice& v) { return v.sound == sound && voice_playing(v); });
 }
 
-bool Audio::is_playing(const std::string& name) const { return is_playing(sounds_.find(name)); }
+bool Audio::is_playing(const std::string& name) const {
+    return is_playing(sounds_.find(name));
+}
 
 int Audio::emitter_create() {
     emitters_.push_back({next_emitter_});
@@ -100,6 +102,8 @@ void Audio::music_stop() {
     music_on_ = false;
 }
 
-bool Audio::music_playing() const { return music_on_ && (music_end_ < 0 || frame_ < music_end_); }
+bool Audio::music_playing() const {
+    return music_on_ && (music_end_ < 0 || frame_ < music_end_);
+}
 
 }  // namespace engine

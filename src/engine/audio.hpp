@@ -10,7 +10,7 @@ namespace engine {
 
 // What a real mixer does with the logical audio state. The headless backend ignores it.
 class AudioOut {
-public:
+  public:
     virtual ~AudioOut() = default;
     virtual void start(int voice, const SoundInfo& sound, bool loop, double pitch, double gain) = 0;
     virtual void stop(int voice) = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class NullAudioOut final : public AudioOut {
-public:
+  public:
     void start(int, const SoundInfo&, bool, double, double) override {}
     void stop(int) override {}
     void set_pitch(int, double) override {}
@@ -34,7 +34,7 @@ public:
 // until f + d (for ever if looping), so "is it playing" answers the same in a test, a replay
 // and a real run. The real mixer only follows.
 class Audio {
-public:
+  public:
     struct Started {
         std::int64_t frame;
         std::string name;
@@ -68,7 +68,7 @@ public:
     const std::vector<Started>& started() const { return started_; }
     const SoundRegistry& registry() const { return sounds_; }
 
-private:
+  private:
     struct Voice {
         int id;
         SoundId sound;

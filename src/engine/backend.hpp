@@ -13,7 +13,7 @@ namespace engine {
 
 // A platform: where frames are shown, sound is heard and input comes from.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Called once, after the manifests are read: the real backend loads art and sound.

@@ -12,7 +12,7 @@ enum class BlendMode { Normal, Add, Multiply, Subtract };
 // Coordinates are room pixels during the draw phase (the engine sets the view first) and
 // screen pixels of the 1920 x 1080 logical screen during the screen-draw phase.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Maps the room rectangle `view` onto the whole logical screen; `set_screen_space` undoes it.
@@ -28,8 +28,7 @@ public:
                              Color tint = kWhite, double alpha = 1) = 0;
     // Text in the one font, centred horizontally and vertically on (x, y); '#' breaks the line.
     virtual void text(double x, double y, std::string_view text, Color color = kWhite,
-                      double alpha = 1, double xscale = 1, double yscale = 1,
-                      double angle = 0) = 0;
+                      double alpha = 1, double xscale = 1, double yscale = 1, double angle = 0) = 0;
     virtual void rect(double x1, double y1, double x2, double y2, Color color, double alpha,
                       bool outline = false) = 0;
     virtual void line(double x1, double y1, double x2, double y2, Color color, double alpha,
@@ -44,8 +43,8 @@ public:
     virtual bool surface_exists(int surface) const = 0;
     virtual void surface_target(int surface) = 0;  // 0: back to the screen
     virtual void surface_clear(Color color, double alpha) = 0;
-    virtual void surface_draw(int surface, double x, double y, double xscale = 1,
-                              double yscale = 1, Color tint = kWhite, double alpha = 1) = 0;
+    virtual void surface_draw(int surface, double x, double y, double xscale = 1, double yscale = 1,
+                              Color tint = kWhite, double alpha = 1) = 0;
 };
 
 }  // namespace engine

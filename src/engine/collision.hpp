@@ -37,7 +37,7 @@ bool overlap_circle(double cx, double cy, double radius, const Polygon& p);
 // Instances by the cells of a fixed grid that their boxes cover, so that a query looks
 // only at what is near it whatever the size of the room.
 class CollisionGrid {
-public:
+  public:
     static constexpr double kCell = 256;
 
     void insert(Instance* inst, const Box& box);
@@ -55,7 +55,20 @@ public:
             }
     }
 
-private:
+  private:
+    template <class F>
+    void visit_cells(const Box& area, F&& f, bool create) {
+        auto [x0, y0, x1, y1] = span(area);
+        for (std::int64_t cy = y0; cy <= y1; ++cy)
+            for (std::int64_t cx = x0; cx <= x1; ++cx) {
+                if (create) {
+                    f(cells_[key(cx, cy)]);
+                    continue;
+                }
+                auto it = cells_.find(key(cx, cy));
+                if (it != cells_.end()) f(it->second);
+            }
+    }
     struct Span {
         std::int64_t x0, y0, x1, y1;
     };

@@ -6,12 +6,18 @@ namespace engine {
 
 namespace {
 
-bool valid_key(int key) { return key >= 0 && key < key::kCount; }
-bool valid_pad(int pad) { return pad >= 0 && pad < kMaxPads; }
+bool valid_key(int key) {
+    return key >= 0 && key < key::kCount;
+}
+bool valid_pad(int pad) {
+    return pad >= 0 && pad < kMaxPads;
+}
 
 }  // namespace
 
-void Input::begin_frame() { before_ = now_; }
+void Input::begin_frame() {
+    before_ = now_;
+}
 
 void Input::apply(const InputEvent& e) {
     using K = InputEvent::Kind;
@@ -63,7 +69,9 @@ bool Input::effective_key(const Snapshot& s, int key) const {
     return s.keys[key] || s.simulated[key] || virtual_key_held(key, s.pointers);
 }
 
-bool Input::key_held(int key) const { return effective_key(now_, key); }
+bool Input::key_held(int key) const {
+    return effective_key(now_, key);
+}
 bool Input::key_pressed(int key) const {
     return effective_key(now_, key) && !effective_key(before_, key);
 }
@@ -82,7 +90,9 @@ void Input::simulate_key_press(int key) {
 void Input::simulate_key_release(int key) {
     if (valid_key(key)) now_.simulated[key] = false;
 }
-void Input::release_all_simulated() { now_.simulated.fill(false); }
+void Input::release_all_simulated() {
+    now_.simulated.fill(false);
+}
 
 int Input::add_virtual_key(const Rect& screen_area, int key) {
     virtual_keys_.push_back({next_virtual_id_, screen_area, key});
@@ -91,9 +101,13 @@ int Input::add_virtual_key(const Rect& screen_area, int key) {
 void Input::remove_virtual_key(int id) {
     std::erase_if(virtual_keys_, [id](const VirtualKey& v) { return v.id == id; });
 }
-void Input::remove_all_virtual_keys() { virtual_keys_.clear(); }
+void Input::remove_all_virtual_keys() {
+    virtual_keys_.clear();
+}
 
-bool Input::pad_connected(int pad) const { return valid_pad(pad) && now_.pads[pad].connected; }
+bool Input::pad_connected(int pad) const {
+    return valid_pad(pad) && now_.pads[pad].connected;
+}
 bool Input::pad_held(int pad, PadButton b) const {
     return valid_pad(pad) && now_.pads[pad].buttons[int(b)];
 }
@@ -105,6 +119,9 @@ bool Input::pad_released(int pad, PadButton b) const {
 }
 double Input::pad_axis(int pad, PadAxis a) const {
     return valid_pad(pad) ? now_.pads[pad].axes[int(a)] : 0;
+}
+double Input::pad_axis_previous(int pad, PadAxis a) const {
+    return valid_pad(pad) ? before_.pads[pad].axes[int(a)] : 0;
 }
 
 bool Input::pointer_pressed(int n) const {

@@ -10,8 +10,22 @@ namespace engine {
 
 // Gamepad buttons and axes, in the game-controller order of most platforms.
 enum class PadButton {
-    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpUp, DpDown, DpLeft, DpRight, Count
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpUp,
+    DpDown,
+    DpLeft,
+    DpRight,
+    Count
 };
 enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
@@ -20,14 +34,21 @@ inline constexpr int kMaxPointers = 5;  // the mouse, or up to five fingers
 
 struct InputEvent {
     enum class Kind {
-        KeyDown, KeyUp,
-        PadConnect, PadDisconnect, PadButtonDown, PadButtonUp, PadAxis,
-        PointerDown, PointerMove, PointerUp,
+        KeyDown,
+        KeyUp,
+        PadConnect,
+        PadDisconnect,
+        PadButtonDown,
+        PadButtonUp,
+        PadAxis,
+        PointerDown,
+        PointerMove,
+        PointerUp,
     };
     Kind kind = Kind::KeyDown;
-    int code = 0;      // key code, PadButton or PadAxis
-    int device = 0;    // gamepad number or pointer number
-    double value = 0;  // axis position, -1..1
+    int code = 0;         // key code, PadButton or PadAxis
+    int device = 0;       // gamepad number or pointer number
+    double value = 0;     // axis position, -1..1
     double x = 0, y = 0;  // pointer position in pixels of the 1920 x 1080 screen
 
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
@@ -47,7 +68,7 @@ struct PointerState {
 // What every device reads as in one frame. The backend, an input script or a replay feeds
 // it events before the frame runs; pressed and released compare with the previous frame.
 class Input {
-public:
+  public:
     // Starts a new frame: this frame's events are applied after this call.
     void begin_frame();
     void apply(const InputEvent& e);
@@ -72,12 +93,13 @@ public:
     bool pad_pressed(int pad, PadButton b) const;
     bool pad_released(int pad, PadButton b) const;
     double pad_axis(int pad, PadAxis a) const;
+    double pad_axis_previous(int pad, PadAxis a) const;  // as it was in the previous frame
 
     const PointerState& pointer(int n = 0) const { return now_.pointers.at(n); }
     bool pointer_pressed(int n = 0) const;
     bool pointer_released(int n = 0) const;
 
-private:
+  private:
     struct VirtualKey {
         int id;
         Rect area;

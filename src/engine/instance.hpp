@@ -22,8 +22,8 @@ enum class PointerPhase { Pressed, Held, Released };
 
 struct PointerEvent {
     PointerPhase phase;
-    bool over;     // true: the pointer is over this instance; false: anywhere on the screen
-    double x, y;   // room pixels
+    bool over;    // true: the pointer is over this instance; false: anywhere on the screen
+    double x, y;  // room pixels
 };
 
 enum class PathEnd { Stop, Restart, Continue, Reverse };
@@ -48,7 +48,7 @@ struct TimelineState {
 // One thing in a room. Object types derive from it and override the handlers they have;
 // every handler is empty unless said otherwise.
 class Instance {
-public:
+  public:
     Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -116,7 +116,7 @@ public:
     PathState path;
     TimelineState timeline;
 
-private:
+  private:
     friend class World;
     friend void note_shape_changed(Instance&);
 
@@ -125,9 +125,10 @@ private:
     World* world_ = nullptr;
     bool active_ = true;
     bool removed_ = false;
+    bool destroying_ = false;
     bool shape_dirty_ = false;
     std::uint64_t query_mark_ = 0;
-    Box indexed_box_{};       // where the grid holds it
+    Box indexed_box_{};  // where the grid holds it
     bool indexed_ = false;
 };
 

@@ -28,11 +28,10 @@ std::optional<int> from_name(std::string_view name) {
         std::string_view name;
         int code;
     };
-    static constexpr Named kNamed[] = {{"Space", Space}, {"Ctrl", Ctrl},   {"Shift", Shift},
-                                       {"Up", Up},       {"Down", Down},   {"Left", Left},
-                                       {"Right", Right}, {"Backspace", Backspace},
-                                       {"Enter", Enter}, {"Escape", Escape}, {"Tab", Tab},
-                                       {"Alt", Alt}};
+    static constexpr Named kNamed[] = {
+        {"Space", Space}, {"Ctrl", Ctrl},     {"Shift", Shift}, {"Up", Up},
+        {"Down", Down},   {"Left", Left},     {"Right", Right}, {"Backspace", Backspace},
+        {"Enter", Enter}, {"Escape", Escape}, {"Tab", Tab},     {"Alt", Alt}};
     for (const auto& n : kNamed)
         if (n.name == name) return n.code;
     if (name.size() >= 2 && name[0] == 'F' && name.size() <= 3) {

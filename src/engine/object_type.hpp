@@ -35,11 +35,12 @@ struct ContactHandler {
 };
 
 class ObjectType {
-public:
+  public:
     std::string name;
     std::string parent_name;  // empty for none
     const ObjectType* parent = nullptr;
-    int index = -1;  // position in the registry
+    int index = -1;      // position in the registry
+    std::string sprite;  // the sprite a new instance starts with; empty for none
     std::function<std::unique_ptr<Instance>()> make;
     std::vector<Field> fields;             // this type's own, parents' come first in all_fields()
     std::vector<ContactHandler> contacts;  // this type's own; parents' are inherited
@@ -49,17 +50,19 @@ public:
     std::vector<const Field*> all_fields() const;
     // Contact handlers of this type and its parents; a child's handler for a type replaces
     // its parent's.
-    std::vector<const ContactHandler*> all_contacts() const;
+    const std::vector<const ContactHandler*>& all_contacts() const { return inherited_contacts; }
+
+    std::vector<const ContactHandler*> inherited_contacts;  // filled by TypeRegistry::finish
 };
 
 // Every object type of the program. Types register themselves at start-up (see TypeDef);
 // names are resolved by finish(), which World calls.
 class TypeRegistry {
-public:
+  public:
     ObjectType& add(std::string name, std::string parent_name,
                     std::function<std::unique_ptr<Instance>()> make);
     // A type with no behaviour of its own (blocks, markers), known only by name and parent.
-    ObjectType& add_plain(std::string name, std::string parent_name);
+    ObjectType& add_plain(std::string name, std::string parent_name, std::string sprite = "");
 
     // Throws std::runtime_error naming an unknown parent or contact type.
     void finish();
@@ -68,7 +71,7 @@ public:
     const ObjectType& get(const std::string& name) const;  // throws std::out_of_range
     const std::vector<std::unique_ptr<ObjectType>>& all() const { return types_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<ObjectType>> types_;
     std::unordered_map<std::string, ObjectType*> by_name_;
     bool finished_ = false;
@@ -89,7 +92,7 @@ const ObjectType& type() {
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ObjectType& t) : t_(t) {}
 
     template <class M, class C>
@@ -105,6 +108,11 @@ public:
         return *this;
     }
 
+    TypeBuilder& sprite(std::string name) {
+        t_.sprite = std::move(name);
+        return *this;
+    }
+
     template <class C, class U>
     TypeBuilder& contact(std::string other, void (C::*handler)(U& other)) {
         static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Instance, U>);
@@ -117,12 +125,15 @@ public:
 
     ObjectType& type() { return t_; }
 
-private:
+  private:
     template <class M>
     static Value to_value(const M& m) {
-        if constexpr (std::is_same_v<M, std::string>) return m;
-        else if constexpr (std::is_same_v<M, InstanceRef>) return double(m.id);
-        else return double(m);
+        if constexpr (std::is_same_v<M, std::string>)
+            return m;
+        else if constexpr (std::is_same_v<M, InstanceRef>)
+            return double(m.id);
+        else
+            return double(m);
     }
     template <class M>
     static bool from_value(const Value& v, M& m) {
@@ -132,9 +143,12 @@ private:
         } else {
             if (!std::holds_alternative<double>(v)) return false;
             double d = std::get<double>(v);
-            if constexpr (std::is_same_v<M, InstanceRef>) m.id = InstanceId(d);
-            else if constexpr (std::is_same_v<M, bool>) m = d > 0.5;
-            else m = M(d);
+            if constexpr (std::is_same_v<M, InstanceRef>)
+                m.id = InstanceId(d);
+            else if constexpr (std::is_same_v<M, bool>)
+                m = d > 0.5;
+            else
+                m = M(d);
         }
         return true;
     }
@@ -146,7 +160,7 @@ private:
 //   const engine::TypeDef<Moeda> moeda_def{"Moeda", "", [](auto& t) { t.field("valor", ...); }};
 template <class T>
 class TypeDef {
-public:
+  public:
     TypeDef(std::string name, std::string parent,
             const std::function<void(TypeBuilder<T>&)>& describe = {}) {
         ObjectType& t = types().add(std::move(name), std::move(parent),

@@ -11,7 +11,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -31,9 +33,13 @@ std::uint64_t Random::next() {
     return result;
 }
 
-double Random::real(double upper) { return double(next() >> 11) * 0x1.0p-53 * upper; }
+double Random::real(double upper) {
+    return double(next() >> 11) * 0x1.0p-53 * upper;
+}
 
-double Random::range(double low, double high) { return low + real(high - low); }
+double Random::range(double low, double high) {
+    return low + real(high - low);
+}
 
 int Random::integer(int upper) {
     if (upper <= 0) return 0;
@@ -45,6 +51,8 @@ int Random::integer_range(int low, int high) {
     return low + integer(high - low);
 }
 
-std::uint64_t Random::state_hash() const { return s_[0] ^ rotl(s_[1], 13) ^ rotl(s_[2], 29) ^ s_[3]; }
+std::uint64_t Random::state_hash() const {
+    return s_[0] ^ rotl(s_[1], 13) ^ rotl(s_[2], 29) ^ s_[3];
+}
 
 }  // namespace engine

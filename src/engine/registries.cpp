@@ -6,7 +6,8 @@
 namespace engine {
 
 SpriteId SpriteRegistry::add(SpriteInfo info) {
-    if (by_name_.count(info.name)) throw std::invalid_argument("sprite defined twice: " + info.name);
+    if (by_name_.count(info.name))
+        throw std::invalid_argument("sprite defined twice: " + info.name);
     SpriteId id = SpriteId(sprites_.size());
     by_name_[info.name] = id;
     sprites_.push_back(std::move(info));
@@ -21,8 +22,8 @@ SpriteId SpriteRegistry::find(const std::string& name) const {
 void SoundRegistry::add(SoundInfo info) {
     if (by_name_.count(info.name)) throw std::invalid_argument("sound defined twice: " + info.name);
     if (sounds_.count(info.index))
-        throw std::invalid_argument("sound index " + std::to_string(info.index) + " of " + info.name +
-                                    " is already " + sounds_.at(info.index).name);
+        throw std::invalid_argument("sound index " + std::to_string(info.index) + " of " +
+                                    info.name + " is already " + sounds_.at(info.index).name);
     by_name_[info.name] = info.index;
     sounds_[info.index] = std::move(info);
 }

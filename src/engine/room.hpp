@@ -91,7 +91,7 @@ using RoomCode = std::function<void(World&)>;
 
 // The rooms of the game by name, and the start code the game registers for some of them.
 class RoomRegistry {
-public:
+  public:
     void add(RoomDef room);  // replaces a room of the same name
     const RoomDef* find(const std::string& name) const;
     const RoomDef* find(int number) const;
@@ -99,17 +99,17 @@ public:
     // Names closest to a misspelt one, best first.
     std::vector<std::string> closest(const std::string& name, std::size_t count = 3) const;
 
-private:
+  private:
     std::map<std::string, RoomDef> rooms_;
 };
 
 // Start code by room name, registered at start-up by the game's subsystems.
 class RoomCodeRegistry {
-public:
+  public:
     void add(const std::string& room, RoomCode code);
     const RoomCode* find(const std::string& room) const;
 
-private:
+  private:
     std::map<std::string, RoomCode> code_;
 };
 

@@ -4,9 +4,12 @@ namespace engine {
 
 const char* platform_name(PlatformKind kind) {
     switch (kind) {
-        case PlatformKind::Desktop: return "desktop";
-        case PlatformKind::Phone: return "phone";
-        case PlatformKind::Console: return "console";
+        case PlatformKind::Desktop:
+            return "desktop";
+        case PlatformKind::Phone:
+            return "phone";
+        case PlatformKind::Console:
+            return "console";
     }
     return "desktop";
 }
@@ -26,14 +29,18 @@ void StandInAds::remove_banner() {
     banner_ = false;
 }
 
-bool StandInAds::interstitial_ready() const { return initialised_ && interstitial_left_ == 0; }
+bool StandInAds::interstitial_ready() const {
+    return initialised_ && interstitial_left_ == 0;
+}
 
 void StandInAds::show_interstitial() {
     calls_.push_back("show_interstitial");
     if (initialised_) interstitial_left_ = kInterstitialFrames;
 }
 
-void StandInAds::use_real_ads(bool real) { calls_.push_back(real ? "real_ads" : "test_ads"); }
+void StandInAds::use_real_ads(bool real) {
+    calls_.push_back(real ? "real_ads" : "test_ads");
+}
 
 void StandInAds::update_and_draw(Canvas& canvas) {
     if (banner_) {

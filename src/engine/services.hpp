@@ -22,7 +22,7 @@ struct DeviceServices {
 // stands in for a real network: it draws a visible banner and a full-screen advertisement
 // and records every call, so the moments the game asks for them can be checked.
 class Ads {
-public:
+  public:
     virtual ~Ads() = default;
     virtual void init(const std::string& unit) = 0;
     virtual void add_banner(const std::string& unit) = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class NoAds final : public Ads {
-public:
+  public:
     void init(const std::string&) override {}
     void add_banner(const std::string&) override {}
     void remove_banner() override {}
@@ -48,12 +48,12 @@ public:
     bool showing_interstitial() const override { return false; }
     const std::vector<std::string>& calls() const override { return calls_; }
 
-private:
+  private:
     std::vector<std::string> calls_;
 };
 
 class StandInAds final : public Ads {
-public:
+  public:
     static constexpr int kInterstitialFrames = 180;
 
     void init(const std::string& unit) override;
@@ -66,7 +66,7 @@ public:
     bool showing_interstitial() const override { return interstitial_left_ > 0; }
     const std::vector<std::string>& calls() const override { return calls_; }
 
-private:
+  private:
     std::vector<std::string> calls_;
     bool initialised_ = false;
     bool banner_ = false;

@@ -20,7 +20,7 @@ struct SoundInfo {
 };
 
 class SoundRegistry {
-public:
+  public:
     // Throws std::invalid_argument when the index or the name is taken.
     void add(SoundInfo info);
     SoundId find(const std::string& name) const;  // kNoSound if unknown
@@ -28,7 +28,7 @@ public:
     const std::map<SoundId, SoundInfo>& all() const { return sounds_; }
     SoundId next_free_index() const;
 
-private:
+  private:
     std::map<SoundId, SoundInfo> sounds_;
     std::unordered_map<std::string, SoundId> by_name_;
 };

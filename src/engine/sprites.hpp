@@ -25,7 +25,7 @@ struct SpriteInfo {
 };
 
 class SpriteRegistry {
-public:
+  public:
     SpriteId add(SpriteInfo info);
     SpriteId find(const std::string& name) const;  // kNoSprite if unknown
     const SpriteInfo& get(SpriteId id) const { return sprites_.at(id); }
@@ -33,7 +33,7 @@ public:
     int size() const { return int(sprites_.size()); }
     const std::vector<SpriteInfo>& all() const { return sprites_; }
 
-private:
+  private:
     std::vector<SpriteInfo> sprites_;
     std::unordered_map<std::string, SpriteId> by_name_;
 };

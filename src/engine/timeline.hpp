@@ -16,11 +16,11 @@ struct TimelineDef {
 };
 
 class TimelineRegistry {
-public:
+  public:
     TimelineDef& add(const std::string& name);
     const TimelineDef* find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, TimelineDef> timelines_;
 };
 

@@ -10,7 +10,7 @@ void note_shape_changed(Instance& owner);
 // instance. Reads convert to the plain value.
 template <class T>
 class Tracked {
-public:
+  public:
     Tracked(Instance* owner, T value) : value_(value), owner_(owner) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked& other) { return *this = other.value_; }
@@ -32,7 +32,7 @@ public:
     Tracked& operator++() { return *this = value_ + 1; }
     Tracked& operator--() { return *this = value_ - 1; }
 
-private:
+  private:
     T value_;
     Instance* owner_;
 };

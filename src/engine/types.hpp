@@ -43,8 +43,8 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-using SpriteId = int;  // index into the sprite registry; -1 for none
-using SoundId = int;   // index into the one list of sounds and tracks; -1 for none
+using SpriteId = int;             // index into the sprite registry; -1 for none
+using SoundId = int;              // index into the one list of sounds and tracks; -1 for none
 using InstanceId = std::int64_t;  // 0 for none; ids grow in creation order and are never reused
 
 inline constexpr SpriteId kNoSprite = -1;

@@ -24,7 +24,7 @@ class Particles;
 
 // What the game hangs on its world (its game state); the engine only keeps it.
 class GameContext {
-public:
+  public:
     virtual ~GameContext() = default;
 };
 
@@ -58,7 +58,7 @@ struct WorldSetup {
 
 // One running game: the current room, its instances and everything they reach.
 class World {
-public:
+  public:
     explicit World(const WorldSetup& setup);
     ~World();
     World(const World&) = delete;
@@ -68,7 +68,8 @@ public:
     void set_output(Canvas& canvas, AudioOut& audio, Ads& ads);
     void enter_room(const std::string& name);  // at once, as at the start of a run
     void goto_room(const std::string& name);   // at the end of this frame
-    void step_frame();                         // one whole frame in the engine's phase order
+    // One whole frame in the engine's phase order, after this frame's input events.
+    void step_frame(const std::vector<InputEvent>& events = {});
     std::int64_t frame() const { return frame_; }
     const RoomDef& room() const { return *room_; }
     double room_width() const { return room_width_; }
@@ -83,9 +84,9 @@ public:
     T* create(double x, double y) {
         return static_cast<T*>(create(engine::type<T>(), x, y));
     }
-    void destroy(Instance& inst);        // runs the destroy handler, then removes at once
+    void destroy(Instance& inst);          // runs the destroy handler, then removes at once
     void remove_silently(Instance& inst);  // removes without the destroy handler
-    Instance* get(InstanceId id) const;  // active and not removed, else nullptr
+    Instance* get(InstanceId id) const;    // active and not removed, else nullptr
     Instance* get_even_inactive(InstanceId id) const;
     int count(const ObjectType& type) const;
     Instance* first(const ObjectType& type) const;
@@ -172,7 +173,7 @@ public:
     // Every live instance in creation order, active or not.
     const std::vector<Instance*>& instances() const { return all_; }
 
-private:
+  private:
     friend void note_shape_changed(Instance&);
 
     void run_begin_step();
@@ -187,6 +188,8 @@ private:
     void draw();
     void draw_screen();
     void finish_frame();
+    void finish_frame_bookkeeping();
+    void draw_background(const Background& b);
 
     void change_room(const RoomDef& room);
     void place(const PlacedInstance& placed);

@@ -1,0 +1,99 @@
+#include "cli/options.hpp"
+
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+template <class T>
+T parse_number(const std::string& flag, const std::string& text, T low) {
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < low)
+        throw UsageError{flag + " expects a whole number of at least " + std::to_string(low) +
+                         ", not '" + text + "'"};
+    return v;
+}
+
+engine::PlatformKind parse_platform(const std::string& text) {
+    if (text == "desktop") return engine::PlatformKind::Desktop;
+    if (text == "phone") return engine::PlatformKind::Phone;
+    if (text == "console") return engine::PlatformKind::Console;
+    throw UsageError{"--platform expects desktop, phone or console, not '" + text + "'"};
+}
+
+void check_combinations(const Options& o) {
+    if (o.screenshot.has_value() != o.screenshot_at.has_value())
+        throw UsageError{"--screenshot FILE and --at N go together"};
+    if (o.screenshot && o.headless)
+        throw UsageError{"--screenshot draws with the real renderer; drop --headless"};
+    if (o.replay && (o.input || o.record))
+        throw UsageError{"--replay plays a recording alone; drop --input and --record"};
+    if (o.replay && (o.room || !o.sets.empty() || o.seed_given || o.platform_given))
+        throw UsageError{
+            "--replay takes the room, seed, platform and --set values from the recording"};
+    if (o.record && o.input)
+        throw UsageError{"--record writes what a person plays; it cannot start from --input"};
+}
+
+}  // namespace
+
+const char* usage_text() {
+    return "usage: cerejeira [--headless] [--frames N] [--room NAME] [--set FIELD=VALUE]...\n"
+           "                 [--seed S] [--save-dir DIR] [--platform desktop|phone|console]\n"
+           "                 [--input FILE | --record FILE | --replay FILE] [--dump FILE|-]\n"
+           "                 [--screenshot FILE --at N] [--fullscreen]\n";
+}
+
+Options parse_options(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError{flag + " needs a value"};
+            return args[++i];
+        };
+        if (flag == "--headless")
+            o.headless = true;
+        else if (flag == "--fullscreen")
+            o.fullscreen = true;
+        else if (flag == "--help" || flag == "-h")
+            o.help = true;
+        else if (flag == "--frames")
+            o.frames = parse_number<std::int64_t>(flag, value(), 0);
+        else if (flag == "--room")
+            o.room = value();
+        else if (flag == "--set") {
+            const std::string& a = value();
+            if (a.find('=') == std::string::npos || a.front() == '=')
+                throw UsageError{"--set expects FIELD=VALUE, not '" + a + "'"};
+            o.sets.push_back(a);
+        } else if (flag == "--seed") {
+            o.seed = parse_number<std::uint64_t>(flag, value(), 0);
+            o.seed_given = true;
+        } else if (flag == "--save-dir")
+            o.save_dir = value();
+        else if (flag == "--platform") {
+            o.platform = parse_platform(value());
+            o.platform_given = true;
+        } else if (flag == "--input")
+            o.input = value();
+        else if (flag == "--record")
+            o.record = value();
+        else if (flag == "--replay")
+            o.replay = value();
+        else if (flag == "--dump")
+            o.dump = value();
+        else if (flag == "--screenshot")
+            o.screenshot = value();
+        else if (flag == "--at")
+            o.screenshot_at = parse_number<std::int64_t>(flag, value(), 1);
+        else
+            throw UsageError{"unknown argument '" + flag + "'"};
+    }
+    check_combinations(o);
+    return o;
+}
+
+}  // namespace cli

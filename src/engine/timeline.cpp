@@ -1,0 +1,46 @@
+#include "engine/timeline.hpp"
+
+#include <cmath>
+
+#include "engine/instance.hpp"
+
+namespace engine {
+
+TimelineDef& TimelineRegistry::add(const std::string& name) {
+    TimelineDef& t = timelines_[name];
+    t.name = name;
+    return t;
+}
+
+const TimelineDef* TimelineRegistry::find(const std::string& name) const {
+    auto it = timelines_.find(name);
+    return it == timelines_.end() ? nullptr : &it->second;
+}
+
+void timeline_start(Instance& inst, const TimelineDef& tl, double speed, bool loop) {
+    inst.timeline = TimelineState{&tl, 0, speed, true, loop};
+}
+
+void timeline_advance(Instance& inst) {
+    TimelineState& s = inst.timeline;
+    if (!s.timeline || !s.running || s.timeline->moments.empty()) return;
+    const TimelineDef& tl = *s.timeline;
+    const double from = s.position, to = s.position + s.speed;
+    // Moments in [from, to): each runs once as the timeline passes it.
+    for (auto it = tl.moments.lower_bound(int(std::ceil(from)));
+         it != tl.moments.end() && it->first < to; ++it) {
+        for (const auto& action : it->second) {
+            action(inst);
+            if (inst.removed() || inst.timeline.timeline != &tl) return;
+        }
+    }
+    s.position = to;
+    if (s.position > tl.moments.rbegin()->first) {
+        if (s.loop)
+            s.position = 0;
+        else
+            s.running = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,661 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/null_canvas.hpp"
+#include "engine/numbers.hpp"
+#include "engine/particles.hpp"
+#include "engine/path.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr double kScreenWidth = 1920, kScreenHeight = 1080;
+constexpr std::uint64_t kCosmeticSalt = 0xC05E71Cull;
+
+Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
+    const SpriteRegistry& sprites = inst.world().sprites();
+    SpriteId mask = inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+    Shape shape = flipped(sprites.get(mask).shape, inst.image_xscale < 0, inst.image_yscale < 0);
+    return shape_polygon(inst.bbox_at(at_x, at_y), shape);
+}
+
+Box box_around(const Polygon& p) {
+    return p.bounds;
+}
+
+}  // namespace
+
+World::World(const WorldSetup& setup)
+    : sprites_(setup.sprites),
+      sounds_(setup.sounds),
+      rooms_(setup.rooms),
+      timelines_(setup.timelines ? setup.timelines : &no_timelines_),
+      device_(setup.device),
+      audio_(*setup.sounds, null_audio_),
+      random_(setup.seed),
+      cosmetic_(setup.seed ^ kCosmeticSalt),
+      particles_(std::make_unique<Particles>(cosmetic_, setup.sprites)),
+      null_canvas_(std::make_unique<NullCanvas>()) {
+    types().finish();
+    by_type_.resize(types().all().size());
+    canvas_ = null_canvas_.get();
+    empty_room_.name = "";
+    room_ = &empty_room_;
+}
+
+World::~World() = default;
+
+void World::set_output(Canvas& canvas, AudioOut& audio, Ads& ads) {
+    canvas_ = &canvas;
+    audio_.set_output(audio);
+    ads_ = &ads;
+}
+
+// ---------------------------------------------------------------- rooms
+
+void World::enter_room(const std::string& name) {
+    const RoomDef* def = rooms_ ? rooms_->find(name) : nullptr;
+    if (!def) throw std::runtime_error("unknown room " + name);
+    pending_room_.clear();
+    change_room(*def);
+}
+
+void World::goto_room(const std::string& name) {
+    pending_room_ = name;
+}
+
+void World::change_room(const RoomDef& def) {
+    for (Instance* inst : all_)
+        if (!inst->removed_ && !inst->persistent) remove_silently(*inst);
+    finish_frame_bookkeeping();
+    particles_->clear();
+
+    room_ = &def;
+    room_width_ = def.width;
+    room_height_ = def.height;
+    view_ = View{};
+    view_.area = Rect{def.view.x, def.view.y, def.view.width, def.view.height};
+    view_.hborder = def.view.hborder;
+    view_.vborder = def.view.vborder;
+    view_.max_hspeed = def.view.max_hspeed;
+    view_.max_vspeed = def.view.max_vspeed;
+    tile_layers_.clear();
+    for (const TileLayerDef& l : def.tile_layers)
+        tile_layers_.push_back(TileLayer{l.name, l.depth, l.visible, l.tiles});
+    backgrounds_.clear();
+    for (const BackgroundDef& b : def.backgrounds) backgrounds_.push_back(Background{b});
+
+    for (const PlacedInstance& placed : def.instances) place(placed);
+    if (const RoomCode* code = room_code().find(def.name)) (*code)(*this);
+    for_each_active([](Instance& i) { i.on_room_start(); });
+}
+
+void World::place(const PlacedInstance& placed) {
+    const ObjectType* type = types().find(placed.type);
+    if (!type)
+        throw std::runtime_error(room_->source + ": object " + std::to_string(placed.source_id) +
+                                 ": unknown object type " + placed.type);
+    Instance* inst = create(*type, placed.x, placed.y);
+    if (!inst || inst->removed_) return;
+    if (placed.xscale != 1) inst->image_xscale = placed.xscale;
+    if (placed.yscale != 1) inst->image_yscale = placed.yscale;
+    inst->image_angle = placed.angle;
+    for (const auto& [name, value] : placed.params) {
+        const Field* f = type->field(name);
+        if (!f || !f->set(*inst, value))
+            throw std::runtime_error(
+                room_->source + ": object " + std::to_string(placed.source_id) + " (" +
+                placed.type + "): " + (f ? "wrong kind of value for " : "unknown field ") + name);
+    }
+    for (const PlacedStatement& s : placed.statements) {
+        switch (s.kind) {
+            case PlacedStatement::Kind::SetTimer:
+                inst->set_timer(s.timer, s.frames);
+                break;
+            case PlacedStatement::Kind::FollowView:
+                view_.follow = inst->id_;
+                break;
+            case PlacedStatement::Kind::StartPath:
+                if (const PathDef* p = path(s.path))
+                    path_start(*inst, *p, s.speed, PathEnd(s.path_end), s.absolute);
+                break;
+        }
+    }
+}
+
+const PathDef* World::path(const std::string& name) const {
+    for (const PathDef& p : room_->paths)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- instances
+
+Instance* World::create(const ObjectType& type, double x, double y) {
+    std::unique_ptr<Instance> owned = type.make();
+    Instance* inst = owned.get();
+    inst->id_ = next_id_++;
+    inst->type_ = &type;
+    inst->world_ = this;
+    inst->x = x;
+    inst->y = y;
+    inst->xstart = inst->xprevious = x;
+    inst->ystart = inst->yprevious = y;
+    if (!type.sprite.empty()) {
+        inst->sprite_index = sprites_->find(type.sprite);
+        if (inst->sprite_index != kNoSprite)
+            inst->image_speed = sprites_->get(inst->sprite_index).speed;
+    }
+    note_shape_changed(*inst);
+    by_id_[inst->id_] = std::move(owned);
+    all_.push_back(inst);
+    for (const ObjectType* t = &type; t; t = t->parent) by_type_[t->index].push_back(inst);
+    inst->on_create();
+    return inst;
+}
+
+void World::destroy(Instance& inst) {
+    if (inst.removed_ || inst.destroying_) return;
+    inst.destroying_ = true;
+    inst.on_destroy();
+    unlink(inst);
+}
+
+void World::remove_silently(Instance& inst) {
+    if (!inst.removed_) unlink(inst);
+}
+
+void World::unlink(Instance& inst) {
+    inst.removed_ = true;
+    grid_erase(inst);
+    if (view_.follow == inst.id_) view_.follow = kNoInstance;
+    auto it = by_id_.find(inst.id_);
+    if (it != by_id_.end()) {
+        graveyard_.push_back(std::move(it->second));
+        by_id_.erase(it);
+    }
+    compact_needed_ = true;
+}
+
+Instance* World::get(InstanceId id) const {
+    Instance* inst = get_even_inactive(id);
+    return inst && inst->active_ ? inst : nullptr;
+}
+
+Instance* World::get_even_inactive(InstanceId id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second.get();
+}
+
+int World::count(const ObjectType& type) const {
+    int n = 0;
+    for (Instance* i : by_type_[type.index]) n += !i->removed_ && i->active_;
+    return n;
+}
+
+Instance* World::first(const ObjectType& type) const {
+    for (Instance* i : by_type_[type.index])
+        if (!i->removed_ && i->active_) return i;
+    return nullptr;
+}
+
+std::vector<Instance*> World::all_of(const ObjectType& type) const {
+    std::vector<Instance*> out;
+    for (Instance* i : by_type_[type.index])
+        if (!i->removed_ && i->active_) out.push_back(i);
+    return out;
+}
+
+void World::fire_user_event(Instance& inst, int event) {
+    if (event >= 0 && event < kUserEvents && !inst.removed_) inst.on_user(event);
+}
+
+// ---------------------------------------------------------------- activation
+
+void World::set_active(Instance& inst, bool active) {
+    inst.active_ = active;
+}
+
+bool World::in_area(const Instance& inst, const Rect& area) const {
+    if (!inst.has_shape()) return area.contains(inst.x, inst.y);
+    return inst.bbox().overlaps(Box{area.left(), area.top(), area.right(), area.bottom()});
+}
+
+void World::deactivate(const ObjectType& type, const Instance* except) {
+    for (Instance* i : by_type_[type.index])
+        if (i != except) set_active(*i, false);
+}
+
+void World::activate(const ObjectType& type) {
+    for (Instance* i : by_type_[type.index]) set_active(*i, true);
+}
+
+void World::deactivate_all(const Instance* except) {
+    for (Instance* i : all_)
+        if (i != except) set_active(*i, false);
+}
+
+void World::activate_all() {
+    for (Instance* i : all_) set_active(*i, true);
+}
+
+void World::deactivate_region(const Rect& area, bool inside, const ObjectType* type,
+                              const Instance* except) {
+    for (Instance* i : type ? by_type_[type->index] : all_)
+        if (i != except && !i->removed_ && in_area(*i, area) == inside) set_active(*i, false);
+}
+
+void World::activate_region(const Rect& area, bool inside, const ObjectType* type) {
+    grid_flush();
+    for (Instance* i : type ? by_type_[type->index] : all_)
+        if (!i->removed_ && in_area(*i, area) == inside) set_active(*i, true);
+}
+
+// ---------------------------------------------------------------- collision
+
+void World::grid_insert(Instance& inst) {
+    inst.indexed_box_ = inst.bbox();
+    grid_.insert(&inst, inst.indexed_box_);
+    inst.indexed_ = true;
+}
+
+void World::grid_erase(Instance& inst) {
+    if (!inst.indexed_) return;
+    grid_.erase(&inst, inst.indexed_box_);
+    inst.indexed_ = false;
+}
+
+void World::grid_flush() {
+    for (Instance* inst : dirty_) {
+        inst->shape_dirty_ = false;
+        if (inst->removed_) continue;
+        if (!inst->has_shape()) {
+            grid_erase(*inst);
+            continue;
+        }
+        if (inst->indexed_ && inst->bbox() == inst->indexed_box_) continue;
+        grid_erase(*inst);
+        grid_insert(*inst);
+    }
+    dirty_.clear();
+}
+
+template <class Test>
+Instance* World::first_hit(const Box& area, const ObjectType& type, const Instance* except,
+                           Test&& test) {
+    grid_flush();
+    const std::uint64_t mark = ++query_mark_;
+    Instance* best = nullptr;
+    grid_.visit(area, [&](Instance* i) {
+        if (i->query_mark_ == mark) return;
+        i->query_mark_ = mark;
+        if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
+        if (best && i->id_ > best->id_) return;
+        if (test(*i)) best = i;
+    });
+    return best;
+}
+
+template <class Test>
+void World::all_hits(const Box& area, const ObjectType& type, const Instance* except, Test&& test,
+                     std::vector<Instance*>& out) {
+    grid_flush();
+    const std::uint64_t mark = ++query_mark_;
+    grid_.visit(area, [&](Instance* i) {
+        if (i->query_mark_ == mark) return;
+        i->query_mark_ = mark;
+        if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
+        if (test(*i)) out.push_back(i);
+    });
+    std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id_ < b->id_; });
+}
+
+Instance* World::collision_point(double x, double y, const ObjectType& type,
+                                 const Instance* except) {
+    Polygon p = pixel_polygon(x, y);
+    return first_hit(box_around(p), type, except,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+Instance* World::collision_rect(double x1, double y1, double x2, double y2, const ObjectType& type,
+                                const Instance* except) {
+    Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    Polygon p = shape_polygon(b, Shape::Box);
+    return first_hit(b, type, except,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+Instance* World::collision_line(double x1, double y1, double x2, double y2, const ObjectType& type,
+                                const Instance* except) {
+    Polygon p = line_polygon(x1, y1, x2, y2);
+    return first_hit(box_around(p), type, except,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+Instance* World::collision_circle(double x, double y, double radius, const ObjectType& type,
+                                  const Instance* except) {
+    Box b{x - radius, y - radius, x + radius, y + radius};
+    return first_hit(b, type, except, [&](Instance& i) {
+        return overlap_circle(x, y, radius, polygon_of(i, i.x, i.y));
+    });
+}
+
+bool World::place_meeting(const Instance& self, double x, double y, const ObjectType& type) {
+    return instance_place(self, x, y, type) != nullptr;
+}
+
+bool World::place_meeting(const Instance& self, double x, double y, const Instance& other) {
+    if (!self.has_shape() || !other.has_shape() || other.removed_ || !other.active_ ||
+        &self == &other)
+        return false;
+    grid_flush();
+    return overlap(polygon_of(self, x, y), polygon_of(other, other.x, other.y));
+}
+
+Instance* World::instance_place(const Instance& self, double x, double y, const ObjectType& type) {
+    if (!self.has_shape()) return nullptr;
+    Polygon p = polygon_of(self, x, y);
+    return first_hit(box_around(p), type, &self,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+std::vector<Instance*> World::instances_place(const Instance& self, double x, double y,
+                                              const ObjectType& type) {
+    std::vector<Instance*> out;
+    if (!self.has_shape()) return out;
+    Polygon p = polygon_of(self, x, y);
+    all_hits(
+        box_around(p), type, &self,
+        [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); }, out);
+    return out;
+}
+
+Instance* World::nearest(double x, double y, const ObjectType& type, const Instance* except) const {
+    Instance* best = nullptr;
+    double best_d = 0;
+    for (Instance* i : by_type_[type.index]) {
+        if (i->removed_ || !i->active_ || i == except) continue;
+        double d = std::hypot(i->x - x, i->y - y);
+        if (!best || d < best_d) {
+            best = i;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+bool World::overlapping(const Instance& a, const Instance& b) const {
+    if (!a.has_shape() || !b.has_shape() || &a == &b) return false;
+    return overlap(polygon_of(a, a.x, a.y), polygon_of(b, b.x, b.y));
+}
+
+// ---------------------------------------------------------------- view
+
+bool World::inside_view(double x, double y) const {
+    const Rect& v = view_.area;
+    return num::gt(x, v.left()) && num::lt(x, v.right()) && num::gt(y, v.top()) &&
+           num::lt(y, v.bottom());
+}
+
+namespace {
+
+double follow_axis(double pos, double size, double target, double border, double max_speed) {
+    double wanted = pos;
+    if (target - pos < border) wanted = target - border;
+    if (pos + size - target < border) wanted = target + border - size;
+    double step = wanted - pos;
+    if (max_speed >= 0) step = std::clamp(step, -max_speed, max_speed);
+    return pos + step;
+}
+
+double keep_inside(double pos, double size, double room) {
+    return std::clamp(pos, 0.0, std::max(0.0, room - size));
+}
+
+}  // namespace
+
+void World::follow_view() {
+    Rect& v = view_.area;
+    if (Instance* target = get(view_.follow)) {
+        v.x = follow_axis(v.x, v.w, target->x, view_.hborder, view_.max_hspeed);
+        v.y = follow_axis(v.y, v.h, target->y, view_.vborder, view_.max_vspeed);
+        v.x = keep_inside(v.x, v.w, room_width_);
+        v.y = keep_inside(v.y, v.h, room_height_);
+    }
+}
+
+// ---------------------------------------------------------------- tiles
+
+TileLayer* World::tile_layer_at_depth(double depth) {
+    for (TileLayer& l : tile_layers_)
+        if (num::eq(l.depth, depth)) return &l;
+    return nullptr;
+}
+
+TileLayer& World::tile_layer_create(double depth, const std::string& name) {
+    if (TileLayer* existing = tile_layer_at_depth(depth)) return *existing;
+    tile_layers_.push_back(TileLayer{name, depth, true, {}});
+    return tile_layers_.back();
+}
+
+// ---------------------------------------------------------------- the frame
+
+template <class F>
+void World::for_each_active(F&& f) {
+    for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
+        Instance* inst = all_[i];
+        if (!inst->removed_ && inst->active_) f(*inst);
+    }
+}
+
+void World::step_frame(const std::vector<InputEvent>& events) {
+    input_.begin_frame();
+    for (const InputEvent& e : events) input_.apply(e);
+    audio_.set_frame(frame_);
+    for_each_active([](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+    });
+
+    run_begin_step();
+    run_timers();
+    run_pointer();
+    run_step();
+    run_motion();
+    run_contacts();
+    run_end_step();
+    run_animation();
+    follow_view();
+    draw();
+    draw_screen();
+    finish_frame();
+}
+
+void World::run_begin_step() {
+    for_each_active([](Instance& i) { i.on_begin_step(); });
+}
+
+void World::run_timers() {
+    for_each_active([](Instance& i) {
+        for (int t = 0; t < kTimers && !i.removed_; ++t) {
+            if (i.alarm[t] == 0) {
+                i.alarm[t] = -1;
+            } else if (i.alarm[t] > 0 && --i.alarm[t] == 0) {
+                i.on_alarm(t);
+            }
+        }
+        if (!i.removed_ && i.timeline.running) timeline_advance(i);
+    });
+}
+
+void World::run_pointer() {
+    const PointerState& p = input_.pointer(0);
+    const bool pressed = input_.pointer_pressed(0), released = input_.pointer_released(0);
+    if (!pressed && !released && !p.down) return;
+    const Rect& v = view_.area;
+    const double rx = v.x + p.x * v.w / kScreenWidth, ry = v.y + p.y * v.h / kScreenHeight;
+    const PointerPhase phase =
+        pressed ? PointerPhase::Pressed : (released ? PointerPhase::Released : PointerPhase::Held);
+    for_each_active([&](Instance& i) {
+        i.on_pointer(PointerEvent{phase, false, rx, ry});
+        if (i.removed_ || !i.has_shape()) return;
+        grid_flush();
+        if (overlap(pixel_polygon(rx, ry), polygon_of(i, i.x, i.y)))
+            i.on_pointer(PointerEvent{phase, true, rx, ry});
+    });
+}
+
+void World::run_step() {
+    for_each_active([](Instance& i) { i.on_step(); });
+}
+
+void World::run_motion() {
+    for_each_active([](Instance& i) {
+        if (i.path.path) {
+            path_advance(i);
+            return;
+        }
+        if (i.friction != 0) {
+            double s = i.speed();
+            if (s > 0) i.set_speed(std::max(0.0, s - i.friction));
+        }
+        if (i.gravity != 0) {
+            double rad = i.gravity_direction * std::numbers::pi / 180.0;
+            i.hspeed += std::cos(rad) * i.gravity;
+            i.vspeed -= std::sin(rad) * i.gravity;
+        }
+        if (i.hspeed != 0) i.x += i.hspeed;
+        if (i.vspeed != 0) i.y += i.vspeed;
+    });
+}
+
+void World::run_contacts() {
+    for_each_active([&](Instance& a) {
+        if (!a.has_shape()) return;
+        for (const ContactHandler* h : a.type_->all_contacts()) {
+            if (a.removed_ || !a.active_) return;
+            for (Instance* b : instances_place(a, a.x, a.y, *h->other)) {
+                if (a.removed_ || !a.active_) return;
+                if (b->removed_ || !b->active_ || !overlapping(a, *b)) continue;
+                h->run(a, *b);
+            }
+        }
+    });
+}
+
+void World::run_end_step() {
+    for_each_active([](Instance& i) { i.on_end_step(); });
+}
+
+void World::run_animation() {
+    for_each_active([this](Instance& i) {
+        if (i.sprite_index == kNoSprite || i.image_speed == 0) return;
+        const int frames =
+            sprites_->valid(i.sprite_index) ? sprites_->get(i.sprite_index).frames : 1;
+        i.image_index += i.image_speed;
+        if (frames > 0 && (i.image_index >= frames || i.image_index < 0))
+            i.image_index -= std::floor(i.image_index / frames) * frames;
+    });
+}
+
+void World::draw() {
+    Canvas& c = *canvas_;
+    c.set_view(view_.area);
+    struct Item {
+        double depth;
+        int kind;  // 0 background, 1 tile layer, 2 particles, 3 instance
+        std::size_t index;
+    };
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < backgrounds_.size(); ++i)
+        if (backgrounds_[i].def.visible) items.push_back({backgrounds_[i].def.depth, 0, i});
+    for (std::size_t i = 0; i < tile_layers_.size(); ++i)
+        if (tile_layers_[i].visible) items.push_back({tile_layers_[i].depth, 1, i});
+    for (int i = 0; i < particles_->system_count(); ++i)
+        items.push_back({particles_->system_depth(i), 2, std::size_t(i)});
+    for (std::size_t i = 0; i < all_.size(); ++i)
+        if (!all_[i]->removed_ && all_[i]->active_ && all_[i]->visible)
+            items.push_back({all_[i]->depth, 3, i});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    for (const Item& item : items) {
+        switch (item.kind) {
+            case 0:
+                draw_background(backgrounds_[item.index]);
+                break;
+            case 1:
+                for (const Tile& t : tile_layers_[item.index].tiles)
+                    c.sprite_part(t.tileset, 0, t.left, t.top, t.width, t.height, t.x, t.y);
+                break;
+            case 2:
+                particles_->draw_system(int(item.index), c);
+                break;
+            case 3:
+                if (!all_[item.index]->removed_) all_[item.index]->on_draw(c);
+                break;
+        }
+    }
+    for (Background& b : backgrounds_) {
+        b.offset_x += b.def.hspeed;
+        b.offset_y += b.def.vspeed;
+    }
+}
+
+void World::draw_background(const Background& b) {
+    if (!sprites_->valid(b.def.sprite)) return;
+    const SpriteInfo& s = sprites_->get(b.def.sprite);
+    if (s.width <= 0 || s.height <= 0) return;
+    const Rect& v = view_.area;
+    double x0 = b.def.x + b.offset_x, y0 = b.def.y + b.offset_y;
+    if (b.def.tile_h) x0 -= std::ceil((x0 - v.left()) / s.width) * s.width;
+    if (b.def.tile_v) y0 -= std::ceil((y0 - v.top()) / s.height) * s.height;
+    for (double y = y0; y < v.bottom(); y += s.height) {
+        for (double x = x0; x < v.right(); x += s.width) {
+            canvas_->sprite(b.def.sprite, 0, x + s.origin_x, y + s.origin_y);
+            if (!b.def.tile_h) break;
+        }
+        if (!b.def.tile_v) break;
+    }
+}
+
+void World::draw_screen() {
+    Canvas& c = *canvas_;
+    c.set_screen_space();
+    std::vector<Instance*> order;
+    for (Instance* i : all_)
+        if (!i->removed_ && i->active_) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : order)
+        if (!i->removed_) i->on_draw_screen(c);
+    ads_->update_and_draw(c);
+}
+
+void World::finish_frame() {
+    particles_->step();
+    ++frame_;
+    finish_frame_bookkeeping();
+    if (!pending_room_.empty()) {
+        const std::string name = std::exchange(pending_room_, {});
+        const RoomDef* def = rooms_ ? rooms_->find(name) : nullptr;
+        if (!def) throw std::runtime_error("unknown room " + name);
+        change_room(*def);
+    }
+}
+
+void World::finish_frame_bookkeeping() {
+    if (!compact_needed_) return;
+    std::erase_if(dirty_, [](Instance* i) { return i->removed_; });
+    std::erase_if(all_, [](Instance* i) { return i->removed_; });
+    for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return i->removed_; });
+    graveyard_.clear();
+    compact_needed_ = false;
+}
+
+}  // namespace engine
