@@ -11,8 +11,8 @@ namespace {
 
 // The touch controls of a level may have left these pressed.
 void soltar_toques(engine::World& w) {
-    for (int botao : {Botao::O, Botao::U, Botao::Esquerda, Botao::Direita, Botao::Cima,
-                      Botao::Baixo})
+    for (int botao :
+         {Botao::O, Botao::U, Botao::Esquerda, Botao::Direita, Botao::Cima, Botao::Baixo})
         soltar_tecla_slot1(w, botao);
 }
 

@@ -25,10 +25,9 @@ double largura_texto(std::string_view texto, double escala) {
 }
 
 engine::Color cor_do_jogador(int slot) {
-    static constexpr engine::Color kCores[] = {engine::Color::hex(0xFF0000),
-                                               engine::Color::hex(0x0000FF),
-                                               engine::Color::hex(0xFFFF00),
-                                               engine::Color::hex(0x008000)};
+    static constexpr engine::Color kCores[] = {
+        engine::Color::hex(0xFF0000), engine::Color::hex(0x0000FF), engine::Color::hex(0xFFFF00),
+        engine::Color::hex(0x008000)};
     return slot >= 0 && slot < 4 ? kCores[slot] : engine::kBlack;
 }
 

@@ -140,8 +140,8 @@ struct JogoDeMenu {
         figura("spr_Mapa_Info_Fase", 900, 160, 450, 80);
         figura("spr_Cherry", 60, 60, 30, 30, 2);
         figura("spr_Checkpoint_1", 60, 120, 30, 120, 4);
-        for (const char* s : {"spr_Mapa_Jogador1", "spr_Mapa_Jogador2", "spr_Mapa_Jogador3",
-                              "spr_Mapa_Jogador4"})
+        for (const char* s :
+             {"spr_Mapa_Jogador1", "spr_Mapa_Jogador2", "spr_Mapa_Jogador3", "spr_Mapa_Jogador4"})
             figura(s, 48, 56, 24, 50, 4, {8, 20, 40, 56});
         figura("spr_Mapa_Grama", 64, 64, 32, 64, 4);
         figura("spr_Mapa_Casas", 128, 128, 64, 128, 4, {16, 64, 112, 128});
@@ -151,13 +151,12 @@ struct JogoDeMenu {
         figura("spr_Mapa_Portal", 96, 96, 48, 48, 4);
         figura("spr_Mapa_Colisor", 64, 64, 0, 0);
         for (const char* s : {"spr_Jogador1_Frente", "spr_Jogador2_Frente", "spr_Jogador3_Frente",
-                              "spr_Jogador4_Frente", "spr_Jogador1_Andando",
-                              "spr_Jogador2_Parado", "spr_Jogador3_Spring"})
+                              "spr_Jogador4_Frente", "spr_Jogador1_Andando", "spr_Jogador2_Parado",
+                              "spr_Jogador3_Spring"})
             figura(s, 80, 120, 40, 60, 4);
     }
 
-    engine::RoomDef& sala(const std::string& nome, int numero, double w = 1920,
-                          double h = 1080) {
+    engine::RoomDef& sala(const std::string& nome, int numero, double w = 1920, double h = 1080) {
         engine::RoomDef r;
         r.name = nome;
         r.number = numero;

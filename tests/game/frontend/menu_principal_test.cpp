@@ -13,8 +13,7 @@ namespace {
 using Kind = engine::InputEvent::Kind;
 
 constexpr int kCima = 'W', kBaixo = 'S', kEsquerda = 'A', kDireita = 'D', kO = 'G';
-constexpr double kJogarY = 450, kCreditosY = 600, kExitY = 750, kBandeiraX = 1700,
-                 kBandeiraY = 950;
+constexpr double kJogarY = 450, kCreditosY = 600, kExitY = 750, kBandeiraX = 1700, kBandeiraY = 950;
 
 struct MenuPrincipal : ::testing::Test {
     teste::JogoDeMenu t;
