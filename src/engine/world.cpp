@@ -40,7 +40,7 @@ World::World(const WorldSetup& setup)
       audio_(*setup.sounds, null_audio_),
       random_(setup.seed),
       cosmetic_(setup.seed ^ kCosmeticSalt),
-      particles_(std::make_unique<Particles>(cosmetic_)),
+      particles_(std::make_unique<Particles>(cosmetic_, setup.sprites)),
       null_canvas_(std::make_unique<NullCanvas>()) {
     types().finish();
     by_type_.resize(types().all().size());
