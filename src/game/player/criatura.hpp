@@ -44,6 +44,8 @@ struct Criatura : engine::Instance {
     // player cannot pass through what it should have hit.
     virtual void Interacoes_Horizontal() {}
     virtual void Interracoes_Vertical() {}
+    // The end of a green dive throws dust both ways; only players dive.
+    virtual void poeira_de_mergulho() {}
 
     double facing() const { return image_xscale; }
     bool mostra_animacao(engine::SpriteId s) const {

@@ -41,14 +41,20 @@ void fechar_janela_se_acima(Criatura& c) {
 void parar_no_solido(Criatura& c) {
     // Only a landing ends a jump; a bump of the head does not.
     if (c.pulo > 0 && c.world().place_meeting(c, c.x, c.y + 1, Colisor_Pai())) {
-        if (fim_de_mergulho(c)) c.world().audio().play("snd_Stomp");
+        if (fim_de_mergulho(c)) {
+            c.poeira_de_mergulho();
+            c.world().audio().play("snd_Stomp");
+        }
         c.pulo = 0;
     }
     c.vs = 0;
 }
 
 void parar_na_plataforma(Criatura& c) {
-    if (c.pulo > 0) c.pulo = 0;
+    if (c.pulo > 0) {
+        if (fim_de_mergulho(c)) c.poeira_de_mergulho();
+        c.pulo = 0;
+    }
     c.vs = 0;
 }
 
