@@ -120,6 +120,9 @@ bool Input::pad_released(int pad, PadButton b) const {
 double Input::pad_axis(int pad, PadAxis a) const {
     return valid_pad(pad) ? now_.pads[pad].axes[int(a)] : 0;
 }
+double Input::pad_axis_previous(int pad, PadAxis a) const {
+    return valid_pad(pad) ? before_.pads[pad].axes[int(a)] : 0;
+}
 
 bool Input::pointer_pressed(int n) const {
     return n >= 0 && n < kMaxPointers && now_.pointers[n].down && !before_.pointers[n].down;

@@ -93,6 +93,7 @@ class Input {
     bool pad_pressed(int pad, PadButton b) const;
     bool pad_released(int pad, PadButton b) const;
     double pad_axis(int pad, PadAxis a) const;
+    double pad_axis_previous(int pad, PadAxis a) const;  // as it was in the previous frame
 
     const PointerState& pointer(int n = 0) const { return now_.pointers.at(n); }
     bool pointer_pressed(int n = 0) const;

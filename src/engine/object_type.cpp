@@ -28,9 +28,12 @@ std::vector<const Field*> ObjectType::all_fields() const {
     return out;
 }
 
-std::vector<const ContactHandler*> ObjectType::all_contacts() const {
+namespace {
+
+// A child's handler for a type replaces its parent's for the same type.
+std::vector<const ContactHandler*> collect_contacts(const ObjectType& type) {
     std::vector<const ContactHandler*> out;
-    for (const ObjectType* t = this; t; t = t->parent)
+    for (const ObjectType* t = &type; t; t = t->parent)
         for (const ContactHandler& c : t->contacts) {
             bool replaced = false;
             for (const ContactHandler* seen : out) replaced |= seen->other_name == c.other_name;
@@ -38,6 +41,8 @@ std::vector<const ContactHandler*> ObjectType::all_contacts() const {
         }
     return out;
 }
+
+}  // namespace
 
 ObjectType& TypeRegistry::add(std::string name, std::string parent_name,
                               std::function<std::unique_ptr<Instance>()> make) {
@@ -86,6 +91,7 @@ void TypeRegistry::finish() {
             if (++depth > int(types_.size()))
                 throw std::runtime_error("object type " + t->name + ": its parents form a loop");
     }
+    for (auto& t : types_) t->inherited_contacts = collect_contacts(*t);
     finished_ = true;
 }
 

@@ -50,7 +50,9 @@ class ObjectType {
     std::vector<const Field*> all_fields() const;
     // Contact handlers of this type and its parents; a child's handler for a type replaces
     // its parent's.
-    std::vector<const ContactHandler*> all_contacts() const;
+    const std::vector<const ContactHandler*>& all_contacts() const { return inherited_contacts; }
+
+    std::vector<const ContactHandler*> inherited_contacts;  // filled by TypeRegistry::finish
 };
 
 // Every object type of the program. Types register themselves at start-up (see TypeDef);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// The Windows virtual-key code (engine/keys.hpp) of a key SDL reports, or 0 for a key the game
+// has no code for. Letters follow the character the layout prints on the key, as Windows does;
+// keys without a Latin letter or digit on them (and every other key) follow their position.
+int virtual_key(std::int32_t sdl_keycode, int sdl_scancode);
+
+// The same for a key as SDL names it ("A", "Left Shift", "Keypad 7", "F11").
+int virtual_key_named(std::string_view sdl_key_name);
+
+}  // namespace platform

@@ -1,0 +1,332 @@
+#include "platform/sdl/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+Uint8 alpha_byte(double alpha) {
+    return Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+SDL_Color sdl_colour(engine::Color c, double alpha) {
+    return {c.r, c.g, c.b, alpha_byte(alpha)};
+}
+
+// Enough sides that the polygon strays less than half a pixel from the circle.
+int sides_for(double radius) {
+    if (radius <= 1) return 12;
+    const double sides = std::numbers::pi / std::acos(1 - 0.5 / radius);
+    return std::clamp(int(std::ceil(sides)), 12, 256);
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& texts)
+    : renderer_(renderer), atlas_(atlas), texts_(texts) {
+    // Lights cut holes in a darkness veil: colour and opacity both go down.
+    subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
+    subtract_supported_ = SDL_SetRenderDrawBlendMode(renderer_, subtract_) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    for (SDL_Texture* s : surfaces_)
+        if (s) SDL_DestroyTexture(s);
+}
+
+void SdlCanvas::begin_frame(engine::Color clear) {
+    surface_target(0);
+    in_view_ = false;
+    blend_ = engine::BlendMode::Normal;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    fill(clear, 1);
+}
+
+void SdlCanvas::set_view(const engine::Rect& view) {
+    if (view.w <= 0 || view.h <= 0) return;
+    view_ = Mapping{view.x, view.y, kScreenWidth / view.w, kScreenHeight / view.h};
+    in_view_ = true;
+}
+
+void SdlCanvas::set_screen_space() {
+    in_view_ = false;
+}
+
+SdlCanvas::Mapping SdlCanvas::mapping() const {
+    return target_ == 0 && in_view_ ? view_ : Mapping{};
+}
+
+SDL_FPoint SdlCanvas::to_target(double x, double y) const {
+    const Mapping m = mapping();
+    return {float((x - m.left) * m.sx), float((y - m.top) * m.sy)};
+}
+
+SDL_FPoint SdlCanvas::target_size() const {
+    if (SDL_Texture* s = surface(target_)) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(s, nullptr, nullptr, &w, &h);
+        return {float(w), float(h)};
+    }
+    return {float(kScreenWidth), float(kScreenHeight)};
+}
+
+bool SdlCanvas::on_target(const SDL_FRect& box) const {
+    const SDL_FPoint size = target_size();
+    return box.x < size.x && box.y < size.y && box.x + box.w > 0 && box.y + box.h > 0;
+}
+
+SDL_BlendMode SdlCanvas::sdl_blend() const {
+    switch (blend_) {
+        case engine::BlendMode::Add:
+            return SDL_BLENDMODE_ADD;
+        case engine::BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case engine::BlendMode::Subtract:
+            // Where the renderer cannot subtract, lights at least still show as light.
+            return subtract_supported_ ? subtract_ : SDL_BLENDMODE_ADD;
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
+}
+
+void SdlCanvas::set_blend(engine::BlendMode mode) {
+    blend_ = mode;
+}
+
+void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double yscale,
+                     double angle, engine::Color tint, double alpha) {
+    const Mapping m = mapping();
+    const double sx = xscale * m.sx, sy = yscale * m.sy;
+    const double w = quad.width * std::abs(sx), h = quad.height * std::abs(sy);
+    if (w <= 0 || h <= 0 || alpha <= 0) return;
+    // A flipped quad turns about the same point of the picture, now at the other side.
+    const double cx = (sx >= 0 ? quad.origin_x : quad.width - quad.origin_x) * std::abs(sx);
+    const double cy = (sy >= 0 ? quad.origin_y : quad.height - quad.origin_y) * std::abs(sy);
+    const SDL_FPoint at = to_target(x, y);
+    const SDL_FRect dst{float(at.x - cx), float(at.y - cy), float(w), float(h)};
+    if (angle == 0) {
+        if (!on_target(dst)) return;
+    } else {
+        const double reach = std::hypot(std::max(cx, w - cx), std::max(cy, h - cy));
+        const SDL_FRect turned{float(at.x - reach), float(at.y - reach), float(2 * reach),
+                               float(2 * reach)};
+        if (!on_target(turned)) return;
+    }
+    SDL_SetTextureColorMod(quad.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(quad.texture, alpha_byte(alpha));
+    SDL_SetTextureBlendMode(quad.texture, sdl_blend());
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, quad.texture, &quad.source, &dst);
+        return;
+    }
+    const SDL_FPoint centre{float(cx), float(cy)};
+    // The game turns counter-clockwise; SDL turns clockwise on a y-down screen.
+    SDL_RenderCopyExF(renderer_, quad.texture, &quad.source, &dst, -angle, &centre,
+                      SDL_RendererFlip(flip));
+}
+
+void SdlCanvas::sprite(engine::SpriteId sprite, int frame, double x, double y, double xscale,
+                       double yscale, double angle, engine::Color tint, double alpha) {
+    const engine::SpriteInfo* info = atlas_.info(sprite);
+    if (!info) return;
+    const SpriteAtlas::Frame* art = atlas_.frame(sprite, frame);
+    if (!art) return;
+    // A manifest without a size draws the art at its own.
+    const double w = info->width > 0 ? info->width : art->source.w;
+    const double h = info->height > 0 ? info->height : art->source.h;
+    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y}, x, y, xscale,
+         yscale, angle, tint, alpha);
+}
+
+void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, double top, double w,
+                            double h, double x, double y, double xscale, double yscale,
+                            engine::Color tint, double alpha) {
+    const engine::SpriteInfo* info = atlas_.info(sprite);
+    if (!info || info->width <= 0 || info->height <= 0) return;
+    const SpriteAtlas::Frame* art = atlas_.frame(sprite, frame);
+    if (!art) return;
+    const double l = std::max(left, 0.0), t = std::max(top, 0.0);
+    const double r = std::min(left + w, double(info->width));
+    const double b = std::min(top + h, double(info->height));
+    if (r <= l || b <= t) return;
+    // The art may have more or fewer pixels than the manifest says (a PNG is used as it is).
+    const double px = double(art->source.w) / info->width;
+    const double py = double(art->source.h) / info->height;
+    const SDL_Rect source{art->source.x + int(std::lround(l * px)),
+                          art->source.y + int(std::lround(t * py)), int(std::lround((r - l) * px)),
+                          int(std::lround((b - t) * py))};
+    if (source.w <= 0 || source.h <= 0) return;
+    draw(Quad{art->texture, source, r - l, b - t, 0, 0}, x + (l - left) * xscale,
+         y + (t - top) * yscale, xscale, yscale, 0, tint, alpha);
+}
+
+void SdlCanvas::text(double x, double y, std::string_view text, engine::Color color, double alpha,
+                     double xscale, double yscale, double angle) {
+    const TextCache::Text* rendered = texts_.get(text, color);
+    if (!rendered) return;
+    const double w = rendered->width, h = rendered->height;
+    draw(Quad{rendered->texture, SDL_Rect{0, 0, rendered->width, rendered->height}, w, h, w / 2,
+              h / 2},
+         x, y, xscale, yscale, angle, engine::kWhite, alpha);
+}
+
+void SdlCanvas::set_draw_colour(engine::Color color, double alpha) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha_byte(alpha));
+    SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
+}
+
+void SdlCanvas::fill(engine::Color color, double alpha) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha_byte(alpha));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_FPoint size = target_size();
+    const SDL_FRect all{0, 0, size.x, size.y};
+    SDL_RenderFillRectF(renderer_, &all);
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, engine::Color color, double alpha,
+                     bool outline) {
+    if (alpha <= 0) return;
+    const SDL_FPoint a = to_target(std::min(x1, x2), std::min(y1, y2));
+    const SDL_FPoint b = to_target(std::max(x1, x2), std::max(y1, y2));
+    const SDL_FRect box{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (box.w <= 0 || box.h <= 0 || !on_target(box)) return;
+    set_draw_colour(color, alpha);
+    if (outline)
+        SDL_RenderDrawRectF(renderer_, &box);
+    else
+        SDL_RenderFillRectF(renderer_, &box);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, engine::Color color, double alpha,
+                     double width) {
+    if (alpha <= 0) return;
+    const Mapping m = mapping();
+    const SDL_FPoint a = to_target(x1, y1), b = to_target(x2, y2);
+    const double thickness = width * (m.sx + m.sy) / 2;
+    set_draw_colour(color, alpha);
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (thickness <= 1 || length == 0) {
+        SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+        return;
+    }
+    const float nx = float(-dy / length * thickness / 2), ny = float(dx / length * thickness / 2);
+    const SDL_Color c = sdl_colour(color, alpha);
+    vertices_ = {{{a.x + nx, a.y + ny}, c, {0, 0}},
+                 {{b.x + nx, b.y + ny}, c, {0, 0}},
+                 {{b.x - nx, b.y - ny}, c, {0, 0}},
+                 {{a.x - nx, a.y - ny}, c, {0, 0}}};
+    indices_ = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+void SdlCanvas::circle(double x, double y, double radius, engine::Color color, double alpha,
+                       bool outline) {
+    if (alpha <= 0 || radius <= 0) return;
+    const Mapping m = mapping();
+    const SDL_FPoint c = to_target(x, y);
+    const double rx = radius * m.sx, ry = radius * m.sy;
+    const SDL_FRect box{float(c.x - rx - 1), float(c.y - ry - 1), float(2 * rx + 2),
+                        float(2 * ry + 2)};
+    if (!on_target(box)) return;
+    set_draw_colour(color, alpha);
+    const SDL_Color colour = sdl_colour(color, alpha);
+    const int sides = sides_for(std::max(rx, ry));
+    vertices_.clear();
+    indices_.clear();
+    auto at = [&](int i, double grow) {
+        const double a = 2 * std::numbers::pi * i / sides;
+        return SDL_FPoint{float(c.x + (rx + grow) * std::cos(a)),
+                          float(c.y + (ry + grow) * std::sin(a))};
+    };
+    if (outline) {
+        // A ring one pixel wide on the circle's edge.
+        for (int i = 0; i < sides; ++i) {
+            vertices_.push_back({at(i, -0.5), colour, {0, 0}});
+            vertices_.push_back({at(i, 0.5), colour, {0, 0}});
+            const int inner = 2 * i, outer = 2 * i + 1;
+            const int next_inner = 2 * ((i + 1) % sides), next_outer = next_inner + 1;
+            indices_.insert(indices_.end(),
+                            {inner, outer, next_outer, inner, next_outer, next_inner});
+        }
+    } else {
+        vertices_.push_back({c, colour, {0, 0}});
+        for (int i = 0; i < sides; ++i) {
+            vertices_.push_back({at(i, 0), colour, {0, 0}});
+            indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % sides});
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+SDL_Texture* SdlCanvas::surface(int id) const {
+    if (id < 1 || id > int(surfaces_.size())) return nullptr;
+    return surfaces_[std::size_t(id - 1)];
+}
+
+int SdlCanvas::surface_create(int w, int h) {
+    if (w <= 0 || h <= 0) return -1;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) return -1;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    surfaces_.push_back(texture);
+    const int id = int(surfaces_.size());
+    // A new surface starts fully transparent, whatever the card left in its memory.
+    const int previous = target_;
+    surface_target(id);
+    surface_clear(engine::kBlack, 0);
+    surface_target(previous);
+    return id;
+}
+
+void SdlCanvas::surface_free(int id) {
+    SDL_Texture* texture = surface(id);
+    if (!texture) return;
+    if (target_ == id) surface_target(0);
+    SDL_DestroyTexture(texture);
+    surfaces_[std::size_t(id - 1)] = nullptr;
+}
+
+bool SdlCanvas::surface_exists(int id) const {
+    return surface(id) != nullptr;
+}
+
+void SdlCanvas::surface_target(int id) {
+    SDL_Texture* texture = surface(id);
+    if (id != 0 && !texture) return;
+    SDL_SetRenderTarget(renderer_, texture);
+    target_ = id;
+}
+
+void SdlCanvas::surface_clear(engine::Color color, double alpha) {
+    if (target_ == 0) {
+        fill(color, alpha);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha_byte(alpha));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double yscale,
+                             engine::Color tint, double alpha) {
+    SDL_Texture* texture = surface(id);
+    if (!texture || id == target_) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    draw(Quad{texture, SDL_Rect{0, 0, w, h}, double(w), double(h), 0, 0}, x, y, xscale, yscale, 0,
+         tint, alpha);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/sdl/device_event.hpp"
+
+namespace platform {
+
+// The game controllers SDL has opened for us, by joystick instance.
+class Gamepads {
+  public:
+    Gamepads() = default;
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // Opens the controller at a device index; its joystick instance, or nothing.
+    std::optional<SDL_JoystickID> open(int device_index);
+    bool close(SDL_JoystickID instance);
+
+  private:
+    std::vector<SDL_GameController*> open_;
+};
+
+// What an SDL event means to the game, if anything. Controllers are opened and closed here
+// as they come and go.
+std::optional<DeviceEvent> device_event(const SDL_Event& event, Gamepads& pads);
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/sdl/frame_pacer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint64_t kTicks = 1'000'000'000;  // a nanosecond clock, as on Linux
+constexpr std::uint64_t kStart = 5'000;
+
+// When the k-th step after the start of a 60-a-second schedule is due.
+std::uint64_t due_at(std::uint64_t k) {
+    return kStart + k * kTicks / 60;
+}
+
+// A loop on a fake clock: each step costs `work` ticks, then the loop waits for the pacer.
+struct FakeLoop {
+    platform::FramePacer pacer{kTicks};
+    std::uint64_t now = kStart;
+
+    std::uint64_t step(std::uint64_t work, int fps = 60) {
+        now += work;
+        const std::uint64_t due = pacer.next_deadline(now, fps);
+        now = std::max(now, due);
+        return due;
+    }
+};
+
+TEST(FramePacer, KeepsExactlyTheRateOverTenThousandSteps) {
+    FakeLoop loop;
+    std::uint64_t last = loop.step(0);
+    for (int i = 1; i <= 10'000; ++i) {
+        const std::uint64_t due = loop.step(std::uint64_t(i % 7) * 2'000'000);
+        // Each step is a 60th of a second, rounded to the tick, never drifting.
+        const std::uint64_t gap = due - last;
+        EXPECT_TRUE(gap == kTicks / 60 || gap == kTicks / 60 + 1) << "step " << i;
+        last = due;
+    }
+    EXPECT_EQ(last, due_at(10'001));
+}
+
+TEST(FramePacer, CatchesUpAfterASlightlyLateStep) {
+    FakeLoop loop;
+    EXPECT_EQ(loop.step(0), due_at(1));
+    loop.step(5 * kTicks / 120);  // a stutter of two and a half steps
+    // The missed step runs at once, then the loop is back on its old schedule.
+    const std::uint64_t late_now = loop.now;
+    EXPECT_EQ(loop.step(0), due_at(3));
+    EXPECT_EQ(loop.now, late_now);
+    EXPECT_EQ(loop.step(0), due_at(4));
+    EXPECT_EQ(loop.step(0), due_at(5));
+}
+
+TEST(FramePacer, StartsANewScheduleWhenFarBehind) {
+    FakeLoop loop;
+    loop.step(0);
+    loop.step(kTicks);  // a whole second lost, say to a dragged window
+    const std::uint64_t resumed = loop.now;
+    // No burst of sixty steps: the next step is due one period after the resumption.
+    EXPECT_EQ(loop.step(0), resumed + kTicks / 60);
+    EXPECT_EQ(loop.step(0), resumed + 2 * kTicks / 60);
+}
+
+TEST(FramePacer, ARateChangeStartsFromNow) {
+    FakeLoop loop;
+    loop.step(0);
+    loop.step(1'000);
+    const std::uint64_t changed = loop.now;
+    EXPECT_EQ(loop.step(0, 30), changed + kTicks / 30);
+    EXPECT_EQ(loop.step(0, 30), changed + 2 * kTicks / 30);
+}
+
+TEST(FramePacer, NoRateMeansNoWait) {
+    platform::FramePacer pacer(kTicks);
+    EXPECT_EQ(pacer.next_deadline(1234, 0), 1234u);
+}
+
+}  // namespace
