@@ -138,6 +138,11 @@ const PathDef* World::path(const std::string& name) const {
 // ---------------------------------------------------------------- instances
 
 Instance* World::create(const ObjectType& type, double x, double y) {
+    if (type.index >= int(by_type_.size())) {
+        // A type registered after this world was made: resolve its parent before first use.
+        types().finish();
+        by_type_.resize(types().all().size());
+    }
     std::unique_ptr<Instance> owned = type.make();
     Instance* inst = owned.get();
     inst->id_ = next_id_++;
