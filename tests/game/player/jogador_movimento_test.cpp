@@ -229,10 +229,12 @@ TEST_F(Parede, SlidingDownAWallFallsNoFasterThanTen) {
         const double y0 = j->y;
         f.quadro();
         maior = std::max(maior, j->y - y0);
-        if (j->pulo) EXPECT_EQ(j->na_parede, 1);
+        if (j->pulo) {
+            EXPECT_EQ(j->na_parede, 1);
+        }
         EXPECT_LE(j->vs, 10);
     }
-    EXPECT_LE(maior, 11);  // the cap, plus gravity added after it in that frame
+    EXPECT_EQ(maior, 10);
     EXPECT_TRUE(f.world->audio().is_playing("snd_Escorregando"));
 }
 
