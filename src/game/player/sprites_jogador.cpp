@@ -21,8 +21,12 @@ int valido(int personagem) {
     return personagem >= 0 && personagem < kPersonagens ? personagem : 0;
 }
 
+// Each character's animations share one prefix: spr_Jogador1_Andando, spr_Jogador2_Andando...
+constexpr const char* kPrefixos[kPersonagens] = {"spr_Jogador1_", "spr_Jogador2_", "spr_Jogador3_",
+                                                 "spr_Jogador4_"};
+
 engine::SpriteId animacao(const engine::World& w, int personagem, const char* nome) {
-    return w.sprite("spr_Jogador" + std::to_string(personagem + 1) + "_" + nome);
+    return w.sprite(std::string(kPrefixos[personagem]) + nome);
 }
 
 }  // namespace
