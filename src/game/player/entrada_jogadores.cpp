@@ -7,6 +7,8 @@
 namespace game {
 
 void criar_jogadores(engine::World& w, const std::array<PontoInicial, kSlots>& pontos) {
+    // A world run without the game (an engine or asset check) has no players to make.
+    if (!w.has_context()) return;
     const Estado_Jogo& e = estado(w);
     for (int p = 0; p < kSlots; ++p) {
         if (!engine::num::eq(e.jogador[p], 1)) continue;

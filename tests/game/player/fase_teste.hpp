@@ -38,7 +38,7 @@ struct FaseTeste : SalaTeste {
         setup.rooms = &rooms;
         world = std::make_unique<engine::World>(setup);
         world->set_context(&jogo);
-        world->enter_room("rm_Teste");
+        world->enter_room("rm_Sala_Movimento");
         game::Inic_Controles(jogo.estado, engine::PlatformKind::Desktop);
     }
 
