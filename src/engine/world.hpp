@@ -193,6 +193,7 @@ class World {
     void draw_background(const Background& b);
 
     void change_room(const RoomDef& room);
+    void preload_room_art();
     void place(const PlacedInstance& placed);
     void set_active(Instance& inst, bool active);
     void unlink(Instance& inst);
