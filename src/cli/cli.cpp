@@ -1,9 +1,285 @@
 #include "cli/cli.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/assets.hpp"
+#include "cli/dump.hpp"
+#include "cli/input_script.hpp"
+#include "cli/options.hpp"
+#include "cli/recorder.hpp"
+#include "engine/world.hpp"
+#include "game/game.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/sdl/sdl_backend.hpp"
+
 namespace cli {
 
-int run(int, char**) {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFirstRoom = "rm_Intro";
+constexpr const char* kSaveFile = "save_one.ini";
+constexpr int kRecordingFormat = 1;
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+std::string join(const std::vector<std::string>& words) {
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : ", ") + w;
+    return out;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A replay runs in a save folder of its own, holding the save file the recording started with.
+class ReplaySaveDir {
+  public:
+    explicit ReplaySaveDir(const InputScript& script) {
+        path_ = fs::temp_directory_path() / ("cerejeira-replay-" + std::to_string(::getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+        auto lines = script.header_values("save-line");
+        if (!lines.empty()) {
+            std::ofstream out(path_ / kSaveFile, std::ios::binary);
+            for (const auto& l : lines) out << l << '\n';
+        }
+    }
+    ~ReplaySaveDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string path() const { return path_.string(); }
+
+  private:
+    fs::path path_;
+};
+
+void take_replay_settings(const InputScript& script, Options& o) {
+    auto one = [&](const std::string& key) -> std::string {
+        auto v = script.header_values(key);
+        if (v.empty()) throw Failure{2, *o.replay + ": the recording has no '#! " + key + "' line"};
+        return v.front();
+    };
+    if (one("format") != std::to_string(kRecordingFormat))
+        throw Failure{2, *o.replay + ": recording format " + one("format") + " is not " +
+                             std::to_string(kRecordingFormat)};
+    if (auto room = one("room"); room != "-") o.room = room;
+    o.seed = std::stoull(one("seed"));
+    std::string platform = one("platform");
+    o.platform = platform == "phone"     ? engine::PlatformKind::Phone
+                 : platform == "console" ? engine::PlatformKind::Console
+                                         : engine::PlatformKind::Desktop;
+    o.sets = script.header_values("set");
+}
+
+void write_recording_header(Recorder& r, const Options& o, const std::string& save_dir) {
+    r.header("format", std::to_string(kRecordingFormat));
+    r.header("game", CEREJEIRA_VERSION);
+    r.header("room", o.room.value_or("-"));
+    r.header("seed", std::to_string(o.seed));
+    r.header("platform", engine::platform_name(o.platform));
+    for (const auto& s : o.sets) r.header("set", s);
+    fs::path save = fs::path(save_dir) / kSaveFile;
+    if (fs::exists(save)) {
+        std::istringstream lines(read_file(save));
+        for (std::string l; std::getline(lines, l);) r.header("save-line", l);
+    }
+}
+
+std::unique_ptr<engine::Backend> make_backend(const Options& o, const assets::Assets& a) {
+    if (o.headless) return platform::make_headless_backend();
+    platform::SdlOptions so;
+    so.assets_dir = a.dir;
+    so.font_path = a.font_path;
+    so.fullscreen = o.fullscreen;
+    so.touch_from_mouse = o.platform == engine::PlatformKind::Phone;
+    so.hidden_window = o.screenshot.has_value();
+    std::string error;
+    auto backend = platform::make_sdl_backend(so, error);
+    if (!backend) throw Failure{1, "cannot open the game window: " + error};
+    return backend;
+}
+
+nlohmann::json estado_json(engine::World& world) {
+    nlohmann::json e;
+    game::estado_to_json(game::estado(world), e);
+    return e;
+}
+
+void write_dump(const std::string& target, engine::World& world) {
+    std::string text = dump_world(world, estado_json(world)).dump(2) + "\n";
+    if (target == "-") {
+        std::cout << text << std::flush;
+        return;
+    }
+    std::ofstream out(target, std::ios::binary);
+    out << text;
+    if (!out) throw Failure{1, target + ": the dump cannot be written"};
+}
+
+void start_game(engine::World& world, const Options& o, const assets::Assets& a) {
+    if (o.room && !a.rooms.find(*o.room))
+        throw Failure{
+            2, "unknown room '" + *o.room + "'; the closest are " + join(a.rooms.closest(*o.room))};
+    game::create_globals(world);
+    auto apply_sets = [&] {
+        for (const auto& s : o.sets) {
+            std::string error;
+            if (!game::set_estado_field(game::estado(world), s, a.rooms, error))
+                throw Failure{2, "--set '" + s + "': " + error};
+        }
+    };
+    if (o.room) {
+        game::boot_state(world);
+        apply_sets();
+        world.enter_room(*o.room);
+    } else {
+        world.enter_room(kFirstRoom);
+        apply_sets();
+    }
+}
+
+int play(Options o) {
+    InputScript script;
+    if (o.input || o.replay) {
+        try {
+            script = load_input_script(o.input ? *o.input : *o.replay);
+        } catch (const ScriptError& e) {
+            throw Failure{2, e.message};
+        }
+    }
+    std::unique_ptr<ReplaySaveDir> replay_dir;
+    if (o.replay) {
+        take_replay_settings(script, o);
+        replay_dir = std::make_unique<ReplaySaveDir>(script);
+        o.save_dir = replay_dir->path();
+    }
+
+    std::unique_ptr<assets::Assets> a;
+    try {
+        a = assets::load_assets(assets::find_assets_dir());
+    } catch (const assets::AssetError& e) {
+        throw Failure{1, e.what()};
+    }
+    auto backend = make_backend(o, *a);
+    backend->load(a->sprites, a->sounds);
+
+    engine::WorldSetup setup;
+    setup.sprites = &a->sprites;
+    setup.sounds = &a->sounds;
+    setup.rooms = &a->rooms;
+    setup.seed = o.seed;
+    setup.device.platform = o.platform;
+    engine::World world(setup);
+    engine::NoAds no_ads;
+    engine::StandInAds phone_ads;
+    engine::Ads& ads =
+        o.platform == engine::PlatformKind::Phone ? static_cast<engine::Ads&>(phone_ads) : no_ads;
+    world.set_output(backend->canvas(), backend->audio(), ads);
+
+    game::Jogo jogo;
+    jogo.save_dir = o.save_dir.value_or(game::default_save_dir());
+    std::error_code made;
+    fs::create_directories(jogo.save_dir, made);
+    world.set_context(&jogo);
+
+    std::unique_ptr<Recorder> recorder;
+    if (o.record) {
+        try {
+            recorder = std::make_unique<Recorder>(*o.record);
+        } catch (const std::exception& e) {
+            throw Failure{2, e.what()};
+        }
+        write_recording_header(*recorder, o, jogo.save_dir);
+    }
+
+    start_game(world, o, *a);
+
+    const bool live_input = !o.headless && !o.replay;
+    std::vector<engine::InputEvent> events;
+    for (;;) {
+        const std::int64_t frame = world.frame();
+        if (o.frames && frame >= *o.frames) break;
+        if (auto check = script.checks.find(frame); o.replay && check != script.checks.end()) {
+            if (state_check(world, estado_json(world)) != check->second)
+                throw Failure{
+                    1, "the replay differs from the recording at frame " + std::to_string(frame)};
+        }
+        if (o.replay && script.end && frame >= *script.end) break;
+        if (recorder && frame > 0 && frame % Recorder::kCheckEvery == 0)
+            recorder->check(frame, state_check(world, estado_json(world)));
+
+        events.clear();
+        if (auto it = script.events.find(frame); it != script.events.end()) events = it->second;
+        bool open = true;
+        if (live_input) {
+            std::vector<engine::InputEvent> live;
+            open = backend->poll(live);
+            if (recorder) recorder->events(frame, live);
+            events.insert(events.end(), live.begin(), live.end());
+        }
+        if (!open) break;
+
+        backend->begin_frame(world.room().background);
+        world.step_frame(events);
+        if (o.screenshot && world.frame() == *o.screenshot_at) {
+            std::string error;
+            if (!backend->screenshot(*o.screenshot, error))
+                throw Failure{1, *o.screenshot + ": " + error};
+            break;
+        }
+        backend->present();
+        if (world.ended()) break;
+        if (!o.headless) backend->pace(world.room_speed());
+    }
+    if (recorder) {
+        recorder->check(world.frame(), state_check(world, estado_json(world)));
+        recorder->end(world.frame());
+    }
+    if (o.dump) write_dump(*o.dump, world);
     return 0;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    Options o;
+    try {
+        o = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "cerejeira: " << e.message << " (see --help)\n";
+        return 2;
+    }
+    if (o.help) {
+        std::cout << usage_text();
+        return 0;
+    }
+    try {
+        return play(o);
+    } catch (const Failure& f) {
+        std::cerr << "cerejeira: " << f.message << "\n";
+        return f.code;
+    } catch (const std::exception& e) {
+        std::cerr << "cerejeira: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace cli

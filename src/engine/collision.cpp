@@ -146,14 +146,19 @@ bool overlap_circle(double cx, double cy, double radius, const Polygon& p) {
 
 void CollisionGrid::insert(Instance* inst, const Box& box) {
     visit_cells(
-        box, [&](std::vector<Instance*>& cell) { cell.push_back(inst); }, true);
+        box,
+        [&](std::vector<Entry>& cell) {
+            cell.push_back({inst, box});
+        },
+        true);
 }
 
 void CollisionGrid::erase(Instance* inst, const Box& box) {
     visit_cells(
         box,
-        [&](std::vector<Instance*>& cell) {
-            auto it = std::find(cell.begin(), cell.end(), inst);
+        [&](std::vector<Entry>& cell) {
+            auto it = std::find_if(cell.begin(), cell.end(),
+                                   [inst](const Entry& e) { return e.inst == inst; });
             if (it != cell.end()) {
                 *it = cell.back();
                 cell.pop_back();

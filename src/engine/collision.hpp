@@ -44,6 +44,8 @@ class CollisionGrid {
     void erase(Instance* inst, const Box& box);
     void clear() { cells_.clear(); }
 
+    // Calls f for every instance whose box reaches `area` or touches it (the exact test
+    // decides about touching); one that spans several cells may come more than once.
     template <class F>
     void visit(const Box& area, F&& f) const {
         auto [x0, y0, x1, y1] = span(area);
@@ -51,11 +53,21 @@ class CollisionGrid {
             for (std::int64_t cx = x0; cx <= x1; ++cx) {
                 auto it = cells_.find(key(cx, cy));
                 if (it == cells_.end()) continue;
-                for (Instance* i : it->second) f(i);
+                for (const Entry& e : it->second)
+                    if (reaches(area, e.box)) f(e.inst);
             }
     }
 
   private:
+    // The box is kept beside the instance so that a query can pass over the many in a cell
+    // that are nowhere near it without reaching into each instance's memory.
+    struct Entry {
+        Instance* inst;
+        Box box;
+    };
+    static bool reaches(const Box& a, const Box& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    }
     template <class F>
     void visit_cells(const Box& area, F&& f, bool create) {
         auto [x0, y0, x1, y1] = span(area);
@@ -80,7 +92,7 @@ class CollisionGrid {
     static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
         return (std::uint64_t(cx) << 32) ^ (std::uint64_t(cy) & 0xFFFFFFFFull);
     }
-    std::unordered_map<std::uint64_t, std::vector<Instance*>> cells_;
+    std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/numbers.hpp"
+
 namespace engine {
 
 namespace {
@@ -76,8 +78,10 @@ void path_advance(Instance& inst) {
         return;
     }
     s.position += s.speed / total;
-    if (s.position > 1 || s.position < 0) {
-        bool past_end = s.position > 1;
+    // The end is reached when the position comes to it: a sum of fractions of the length
+    // may stop a hair short of 1 (or of 0 going back).
+    const bool past_end = s.speed > 0 && num::ge(s.position, 1);
+    if (past_end || (s.speed < 0 && num::le(s.position, 0))) {
         switch (s.end) {
             case PathEnd::Stop:
                 s.position = past_end ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/instance.hpp"
+#include "engine/numbers.hpp"
 
 namespace engine {
 
@@ -26,16 +27,17 @@ void timeline_advance(Instance& inst) {
     if (!s.timeline || !s.running || s.timeline->moments.empty()) return;
     const TimelineDef& tl = *s.timeline;
     const double from = s.position, to = s.position + s.speed;
-    // Moments in [from, to): each runs once as the timeline passes it.
-    for (auto it = tl.moments.lower_bound(int(std::ceil(from)));
-         it != tl.moments.end() && it->first < to; ++it) {
+    // Moments in [from, to): each runs once as the timeline passes it. The bounds are
+    // tolerant, as a position that is a sum of fractions lands a hair off the whole numbers.
+    for (auto it = tl.moments.lower_bound(int(std::ceil(from - num::kTolerance)));
+         it != tl.moments.end() && num::lt(it->first, to); ++it) {
         for (const auto& action : it->second) {
             action(inst);
             if (inst.removed() || inst.timeline.timeline != &tl) return;
         }
     }
     s.position = to;
-    if (s.position > tl.moments.rbegin()->first) {
+    if (num::gt(s.position, tl.moments.rbegin()->first)) {
         if (s.loop)
             s.position = 0;
         else

@@ -39,6 +39,28 @@ TEST(InputTranslator, KeysPassWithTheirCodesAndRepeatsAreDropped) {
     EXPECT_EQ(events[0].code, 65);
 }
 
+platform::DeviceEvent key_at(DKind kind, int code, int position) {
+    auto e = device(kind, code);
+    e.key_position = position;
+    return e;
+}
+
+TEST(InputTranslator, ACodeTwoKeysGiveIsHeldWhileEitherIs) {
+    constexpr int kLeftShift = 225, kRightShift = 229;
+    platform::InputTranslator t(false);
+    t.feed(key_at(DKind::KeyDown, 16, kLeftShift));
+    t.feed(key_at(DKind::KeyDown, 16, kRightShift));
+    auto events = take(t);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::KeyDown);
+    t.feed(key_at(DKind::KeyUp, 16, kLeftShift));
+    EXPECT_TRUE(take(t).empty());
+    t.feed(key_at(DKind::KeyUp, 16, kRightShift));
+    events = take(t);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::KeyUp);
+}
+
 TEST(InputTranslator, F11IsKeptForTheWindow) {
     platform::InputTranslator t(false);
     t.feed(device(DKind::KeyDown, 122));

@@ -10,9 +10,11 @@ class World;
 
 namespace game {
 
-// Device slot s reads gamepad number s.
+// Device slot s reads the platform's gamepad s - 1, so that the first gamepad plugged in
+// plays as player 0 (slot 1) and player 3 (slot 4), who has no keys, needs only four. Slot 0,
+// which no player reads, has no gamepad.
 inline int gamepad_do_slot(int slot) {
-    return slot;
+    return slot - 1;
 }
 
 // 1 if button `botao` of device slot `slot` was pressed in this frame (mode 0), is held

@@ -24,11 +24,12 @@ struct DeviceEvent {
         PadAxis,
     };
     Kind kind = Kind::Quit;
-    int code = 0;         // virtual-key code, engine::PadButton or engine::PadAxis
-    bool repeat = false;  // a held key repeating
-    std::int64_t id = 0;  // the finger, or the pad's joystick instance
-    double x = 0, y = 0;  // screen pixels
-    double value = 0;     // axis position, -1..1
+    int code = 0;          // virtual-key code, engine::PadButton or engine::PadAxis
+    bool repeat = false;   // a held key repeating
+    int key_position = 0;  // which key it is (SDL's scancode): both Shift keys give one code
+    std::int64_t id = 0;   // the finger, or the pad's joystick instance
+    double x = 0, y = 0;   // screen pixels
+    double value = 0;      // axis position, -1..1
 };
 
 }  // namespace platform

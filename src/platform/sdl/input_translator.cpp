@@ -46,6 +46,13 @@ void InputTranslator::feed_key(const DeviceEvent& e) {
         if (down) toggle_fullscreen_ = true;
         return;
     }
+    std::set<int>& holding = keys_down_[e.code];
+    const bool was_held = !holding.empty();
+    if (down)
+        holding.insert(e.key_position);
+    else
+        holding.erase(e.key_position);
+    if (was_held == !holding.empty()) return;
     engine::InputEvent out;
     out.kind = down ? Kind::KeyDown : Kind::KeyUp;
     out.code = e.code;

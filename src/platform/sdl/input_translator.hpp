@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include "engine/input.hpp"
@@ -10,8 +12,9 @@
 namespace platform {
 
 // Turns what the devices did into the engine's input events: pads and fingers get their
-// numbers, the mouse is pointer 0, F11 is kept for the window, and taps shorter than a frame
-// are spread over two polls.
+// numbers, the mouse is pointer 0, F11 is kept for the window, a code that two keys give
+// (left and right Shift) is held while either is, and taps shorter than a frame are spread
+// over two polls.
 class InputTranslator {
   public:
     explicit InputTranslator(bool touch_from_mouse)
@@ -38,6 +41,7 @@ class InputTranslator {
     bool mouse_down_ = false;
     bool quit_ = false;
     bool toggle_fullscreen_ = false;
+    std::map<int, std::set<int>> keys_down_;  // by code, the keys holding it
     DeviceNumbers pads_, fingers_;
     std::vector<engine::InputEvent> arrived_;
     PressKeeper keeper_;

@@ -12,6 +12,7 @@
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/input_translator.hpp"
 #include "platform/sdl/logical_screen.hpp"
+#include "platform/sdl/pinned_libraries.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_events.hpp"
@@ -132,6 +133,7 @@ class SdlBackend final : public engine::Backend {
         texts_ = std::make_unique<TextCache>(renderer_, options_.font_path);
         canvas_ = std::make_unique<SdlCanvas>(renderer_, *atlas_, *texts_);
         audio_ = std::make_unique<SdlAudio>(options_.assets_dir);
+        pin_loaded_libraries();
         return true;
     }
 

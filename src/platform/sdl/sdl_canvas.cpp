@@ -140,9 +140,11 @@ void SdlCanvas::sprite(engine::SpriteId sprite, int frame, double x, double y, d
     if (!info) return;
     const SpriteAtlas::Frame* art = atlas_.frame(sprite, frame);
     if (!art) return;
-    draw(Quad{art->texture, art->source, double(info->width), double(info->height), info->origin_x,
-              info->origin_y},
-         x, y, xscale, yscale, angle, tint, alpha);
+    // A manifest without a size draws the art at its own.
+    const double w = info->width > 0 ? info->width : art->source.w;
+    const double h = info->height > 0 ? info->height : art->source.h;
+    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y}, x, y, xscale,
+         yscale, angle, tint, alpha);
 }
 
 void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, double top, double w,

@@ -75,6 +75,7 @@ std::optional<DeviceEvent> key_event(const SDL_KeyboardEvent& key) {
     DeviceEvent e = event(key.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp);
     e.code = virtual_key(key.keysym.sym, key.keysym.scancode);
     e.repeat = key.repeat != 0;
+    e.key_position = key.keysym.scancode;
     if (e.code == 0) return {};
     return e;
 }

@@ -23,14 +23,14 @@ InputEvent tecla_desce(int k) {
 InputEvent tecla_sobe(int k) {
     return {K::KeyUp, k};
 }
-InputEvent botao_desce(int pad, PadButton b) {
-    return {K::PadButtonDown, int(b), pad};
+InputEvent botao_desce(int slot, PadButton b) {
+    return {K::PadButtonDown, int(b), gamepad_do_slot(slot)};
 }
-InputEvent botao_sobe(int pad, PadButton b) {
-    return {K::PadButtonUp, int(b), pad};
+InputEvent botao_sobe(int slot, PadButton b) {
+    return {K::PadButtonUp, int(b), gamepad_do_slot(slot)};
 }
-InputEvent eixo(int pad, PadAxis a, double v) {
-    return {K::PadAxis, int(a), pad, v};
+InputEvent eixo(int slot, PadAxis a, double v) {
+    return {K::PadAxis, int(a), gamepad_do_slot(slot), v};
 }
 
 // One player's devices as the queries see them, frame by frame.
@@ -39,7 +39,7 @@ class Controles : public ::testing::Test {
     Controles() { Inic_Controles(e, engine::PlatformKind::Desktop); }
 
     void conectar(int slot) {
-        quadro({{K::PadConnect, 0, slot}});
+        quadro({{K::PadConnect, 0, gamepad_do_slot(slot)}});
         e.gamepad[slot] = 1;
     }
     void quadro(std::initializer_list<InputEvent> eventos = {}) {
@@ -69,7 +69,7 @@ TEST_F(Controles, KeyAnswersPressedOnceHeldWhileDownAndReleasedOnce) {
 }
 
 TEST_F(Controles, DpadAnswersLikeAKeyOnlyWhenTheSlotHasAGamepad) {
-    quadro({{K::PadConnect, 0, 1}, botao_desce(1, PadButton::DpLeft)});
+    quadro({{K::PadConnect, 0, gamepad_do_slot(1)}, botao_desce(1, PadButton::DpLeft)});
     EXPECT_EQ(botao(1, 0, Botao::Esquerda), 0);  // the presence flag is still 0
     EXPECT_EQ(botao(1, 1, Botao::Esquerda), 0);
     e.gamepad[1] = 1;

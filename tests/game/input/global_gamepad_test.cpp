@@ -36,7 +36,7 @@ class GlobalGamePad : public ::testing::Test {
 
 TEST_F(GlobalGamePad, CreationReadsThePadsAndSetsTheBindings) {
     teste::JogoDeTeste outro;
-    outro.world->step_frame({{K::PadConnect, 0, 3}});
+    outro.world->step_frame({{K::PadConnect, 0, 2}});  // slot 3's
     outro.world->first<Global_GamePad>()->destroy();
     outro.e().tempo.fill(9);
     create_globals(*outro.world);
@@ -47,25 +47,25 @@ TEST_F(GlobalGamePad, CreationReadsThePadsAndSetsTheBindings) {
 }
 
 TEST_F(GlobalGamePad, APluggedGamepadAnswersFromTheFrameItArrivesIn) {
-    quadro({{K::PadButtonDown, int(PadButton::DpRight), 1}});
+    quadro({{K::PadButtonDown, int(PadButton::DpRight), 0}});
     EXPECT_EQ(t.e().gamepad[1], 0);
-    quadro({{K::PadConnect, 0, 1}, {K::PadButtonDown, int(PadButton::DpRight), 1}});
+    quadro({{K::PadConnect, 0, 0}, {K::PadButtonDown, int(PadButton::DpRight), 0}});
     EXPECT_EQ(t.e().gamepad[1], 1);
     quadro();
-    quadro({{K::PadDisconnect, 0, 1}});
+    quadro({{K::PadDisconnect, 0, 0}});
     EXPECT_EQ(t.e().gamepad[1], 0);
     EXPECT_EQ(leitor->respostas, (std::vector<int>{0, 1, 1, 0}));
 }
 
-TEST_F(GlobalGamePad, EachSlotReadsTheGamepadOfItsOwnNumber) {
+TEST_F(GlobalGamePad, EachSlotReadsTheGamepadNumberedOneLess) {
     quadro({{K::PadConnect, 0, 0}, {K::PadConnect, 0, 2}, {K::PadConnect, 0, 7}});
-    EXPECT_EQ(t.e().gamepad, (Tabela<double, kDispositivos>{1, 0, 1, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(t.e().gamepad, (Tabela<double, kDispositivos>{0, 1, 0, 1, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(GlobalGamePad, SwitchedOffItKeepsThePresenceItLastSaw) {
-    quadro({{K::PadConnect, 0, 1}});
+    quadro({{K::PadConnect, 0, 0}});
     t.world->deactivate(engine::type<Global_GamePad>());
-    quadro({{K::PadDisconnect, 0, 1}});
+    quadro({{K::PadDisconnect, 0, 0}});
     EXPECT_EQ(t.e().gamepad[1], 1);
     t.world->activate(engine::type<Global_GamePad>());
     quadro();

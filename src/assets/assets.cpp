@@ -1,0 +1,70 @@
+#include "assets/assets.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "assets/json_file.hpp"
+#include "assets/loaders.hpp"
+
+namespace assets {
+namespace {
+
+bool looks_like_assets(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "sprites", ec) &&
+           std::filesystem::is_directory(dir / "rooms", ec);
+}
+
+}  // namespace
+
+std::string find_assets_dir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path bin = exe.parent_path();
+        for (const auto& candidate : {bin / ".." / "assets", bin / "assets"})
+            if (looks_like_assets(candidate)) return candidate.lexically_normal().string();
+    }
+    return CEREJEIRA_SOURCE_ASSETS;
+}
+
+void load_rooms(const std::string& dir, const engine::SpriteRegistry& sprites,
+                engine::RoomRegistry& rooms) {
+    std::string folder = join_path(dir, "rooms");
+    if (!std::filesystem::is_directory(folder)) fail(folder, "no room folder");
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(folder))
+        if (f.path().extension() == ".tmj") files.push_back(f.path().string());
+    std::sort(files.begin(), files.end());
+    std::map<int, std::string> numbers;
+    std::map<std::string, std::string> names;
+    for (const std::string& file : files) {
+        engine::RoomDef room = load_room_file(file, sprites);
+        if (room.number < 0) fail(file, "map property \"number\": expected the room's number");
+        if (auto it = numbers.find(room.number); it != numbers.end())
+            fail(file, "map property \"number\": expected a number of its own; " +
+                           std::to_string(room.number) + " is " + it->second + "'s");
+        if (auto it = names.find(room.name); it != names.end())
+            fail(file,
+                 "expected a room name of its own; " + it->second + " is " + room.name + " too");
+        numbers[room.number] = room.name;
+        names[room.name] = file;
+        rooms.add(std::move(room));
+    }
+}
+
+std::unique_ptr<Assets> load_assets(const std::string& dir) {
+    if (!std::filesystem::is_directory(dir)) fail(dir, "no assets folder");
+    auto a = std::make_unique<Assets>();
+    a->dir = dir;
+    load_sprite_manifests(dir, a->sprites);
+    load_sound_manifest(dir, a->sounds);
+    register_plain_types(join_path(dir, "types.json"), a->sprites);
+    a->font_path = find_font();
+    load_rooms(dir, a->sprites, a->rooms);
+    return a;
+}
+
+}  // namespace assets

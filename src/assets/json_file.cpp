@@ -1,0 +1,38 @@
+#include "assets/json_file.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "assets/assets.hpp"
+
+namespace assets {
+
+void fail(const std::string& path, const std::string& what) {
+    throw AssetError(path + ": " + what);
+}
+
+std::string join_path(const std::string& dir, const std::string& relative) {
+    if (dir.empty()) return relative;
+    return (std::filesystem::path(dir) / relative).lexically_normal().string();
+}
+
+nlohmann::json read_json_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(path, "cannot be read (missing file?)");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::size_t upto = std::min(text.size(), std::size_t(e.byte));
+        long line = 1 + std::count(text.begin(), text.begin() + long(upto), '\n');
+        std::string reason = e.what();
+        auto colon = reason.rfind(": ");
+        if (colon != std::string::npos) reason = reason.substr(colon + 2);
+        fail(path, "line " + std::to_string(line) + ": bad JSON: " + reason);
+    }
+}
+
+}  // namespace assets

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/room.hpp"
+#include "engine/sounds.hpp"
+#include "engine/sprites.hpp"
+
+namespace assets {
+
+// Every manifest under `dir`/sprites (*.json, in name order) into `sprites`.
+void load_sprite_manifests(const std::string& dir, engine::SpriteRegistry& sprites);
+
+// `dir`/sounds/sounds.json into `sounds`.
+void load_sound_manifest(const std::string& dir, engine::SoundRegistry& sounds);
+
+// Every room under `dir`/rooms (*.tmj, also in subfolders) into `rooms`; each needs a
+// room number of its own.
+void load_rooms(const std::string& dir, const engine::SpriteRegistry& sprites,
+                engine::RoomRegistry& rooms);
+
+}  // namespace assets

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/instance.hpp"
+
+namespace game {
+
+struct Jogador;
+
+// Hurts the player on behalf of `atacante`, whose side decides the knockback: a power-up is
+// lost, without one the player dies.
+void Jogador_Atingido(Jogador& vitima, const engine::Instance& atacante);
+
+// Kills the player: a life is lost and, while lives remain, a rescue bubble comes.
+void Morrer(Jogador& j);
+
+// The player leaves the level as a bubble of its own will, without losing a life.
+void Virar_Bolha(Jogador& j);
+
+}  // namespace game

@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "asset_test_support.hpp"
+#include "room_builder.hpp"
+
+namespace {
+
+using namespace assettest;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+const engine::TypeDef<AlvoDeTeste> alvo_def{
+    "Teste_Erro_Alvo", "", [](auto& t) {
+        t.field("velocidade", &AlvoDeTeste::velocidade).field("nome", &AlvoDeTeste::nome);
+    }};
+
+std::string room_text_error(const TempDir& dir, const std::string& text) {
+    std::string path = dir.write("rm_Ruim.tmj", text);
+    return asset_error([&] { assets::load_room_file(path, game_assets().sprites); });
+}
+
+std::string room_error(const TempDir& dir, const json& map) {
+    return room_text_error(dir, map.dump(1));
+}
+
+json one_object(json o) {
+    return tiled_map({object_layer({std::move(o)})});
+}
+
+TEST(BadRoomFiles, AMissingFileIsNamed) {
+    std::string e =
+        asset_error([] { assets::load_room_file("/nao/existe/rm_X.tmj", game_assets().sprites); });
+    EXPECT_THAT(e, HasSubstr("/nao/existe/rm_X.tmj: cannot be read"));
+}
+
+TEST(BadRoomFiles, BadJsonNamesTheLine) {
+    TempDir dir;
+    std::string e = room_text_error(dir, "{\n  \"type\": \"map\",\n  \"width\": 20,,\n}");
+    EXPECT_THAT(e, HasSubstr("rm_Ruim.tmj: line 3: bad JSON"));
+}
+
+TEST(BadRoomFiles, AnUnknownObjectTypeNamesTheObject) {
+    TempDir dir;
+    std::string e = room_error(dir, one_object(object(7, "coisa", "Nao_Existe", 0, 0)));
+    EXPECT_THAT(
+        e, HasSubstr(
+               "rm_Ruim.tmj: object 7 \"coisa\" (Nao_Existe): unknown object type \"Nao_Existe\""));
+}
+
+TEST(BadRoomFiles, AnObjectWithoutATypeIsRefused) {
+    TempDir dir;
+    std::string e = room_error(dir, one_object(object(3, "sem tipo", "", 0, 0)));
+    EXPECT_THAT(e, HasSubstr("object 3 \"sem tipo\": expected an object type"));
+}
+
+TEST(BadRoomFiles, AnUnknownCreationParameterListsTheFields) {
+    TempDir dir;
+    json o = object(12, "alvo", "Teste_Erro_Alvo", 0, 0);
+    o["properties"] = {property("velocidad", "float", 4)};
+    std::string e = room_error(dir, one_object(o));
+    EXPECT_THAT(
+        e, HasSubstr(
+               "object 12 \"alvo\" (Teste_Erro_Alvo): unknown creation parameter \"velocidad\""));
+    EXPECT_THAT(e, HasSubstr("the fields velocidade, nome"));
+}
+
+TEST(BadRoomFiles, AValueOfTheWrongKindSaysWhatWasExpected) {
+    TempDir dir;
+    json o = object(5, "", "Teste_Erro_Alvo", 0, 0);
+    o["properties"] = {property("velocidade", "string", "depressa")};
+    EXPECT_THAT(room_error(dir, one_object(o)),
+                HasSubstr("object 5 (Teste_Erro_Alvo): creation parameter \"velocidade\": expected "
+                          "a number, not a string"));
+    o["properties"] = {property("nome", "int", 3)};
+    EXPECT_THAT(room_error(dir, one_object(o)),
+                HasSubstr("creation parameter \"nome\": expected a string, not a number"));
+}
+
+TEST(BadRoomFiles, StatementPropertiesAreChecked) {
+    TempDir dir;
+    json o = object(6, "", "Teste_Erro_Alvo", 0, 0);
+    o["properties"] = {property("timer_12", "int", 3)};
+    EXPECT_THAT(room_error(dir, one_object(o)),
+                HasSubstr("object 6 (Teste_Erro_Alvo): property \"timer_12\": expected timer_N"));
+    o["properties"] = {property("path", "string", "nenhum")};
+    EXPECT_THAT(
+        room_error(dir, one_object(o)),
+        HasSubstr("property \"path\": expected a path (polyline) of the room named \"nenhum\""));
+    o["properties"] = {property("path_speed", "float", 3)};
+    EXPECT_THAT(room_error(dir, one_object(o)), HasSubstr("expected a property \"path\""));
+    o["properties"] = {property("path", "string", "a"), property("path_end", "string", "volta")};
+    EXPECT_THAT(room_error(dir, one_object(o)),
+                HasSubstr("expected stop, restart, continue or reverse"));
+}
+
+TEST(BadRoomFiles, AMissingTilesetSpriteIsNamed) {
+    TempDir dir;
+    json map = tiled_map(json::array());
+    map["tilesets"] = {{{"firstgid", 1},
+                        {"name", "spr_Nada"},
+                        {"image", "x.png"},
+                        {"tilewidth", 70},
+                        {"tileheight", 70},
+                        {"columns", 1},
+                        {"tilecount", 1}}};
+    EXPECT_THAT(room_error(dir, map),
+                HasSubstr("rm_Ruim.tmj: tileset \"spr_Nada\": expected the tileset's name to be a "
+                          "sprite of the sprite manifests; there is no sprite \"spr_Nada\""));
+}
+
+TEST(BadRoomFiles, ATileOfNoTilesetIsNamedByItsCell) {
+    TempDir dir;
+    json data = json::array();
+    for (int i = 0; i < 200; ++i) data.push_back(i == 21 ? 5 : 0);
+    json map = tiled_map({{{"id", 1},
+                           {"name", "chao"},
+                           {"type", "tilelayer"},
+                           {"width", 20},
+                           {"height", 10},
+                           {"data", data}}});
+    EXPECT_THAT(room_error(dir, map),
+                HasSubstr("layer \"chao\", cell 1,1: tile 5 belongs to no tileset of the map"));
+}
+
+TEST(BadRoomFiles, AMissingBackgroundSpriteIsNamed) {
+    TempDir dir;
+    json map = tiled_map({{{"id", 1},
+                           {"name", "ceu"},
+                           {"type", "imagelayer"},
+                           {"image", "spr_Ceu_Que_Nao_Ha.png"}}});
+    EXPECT_THAT(
+        room_error(dir, map),
+        HasSubstr("layer \"ceu\": expected its image (or its property \"sprite\") to name "
+                  "a sprite of the sprite manifests; there is no sprite \"spr_Ceu_Que_Nao_Ha\""));
+}
+
+TEST(BadRoomFiles, UnsupportedTiledFeaturesAreRefusedWithTheFix) {
+    TempDir dir;
+    json map = tiled_map(json::array());
+    map["infinite"] = true;
+    EXPECT_THAT(room_error(dir, map), HasSubstr("key \"infinite\": expected a fixed-size map"));
+    json layer = {{"id", 1},      {"name", "t"},          {"type", "tilelayer"}, {"width", 20},
+                  {"height", 10}, {"encoding", "base64"}, {"data", "AAAA"}};
+    EXPECT_THAT(room_error(dir, tiled_map({layer})),
+                HasSubstr("layer \"t\": expected tile data as a plain list"));
+    json map2 = tiled_map(json::array());
+    map2["properties"] = {property("velocidade", "int", 30)};
+    EXPECT_THAT(room_error(dir, map2),
+                HasSubstr("map property \"velocidade\": expected one of number, speed"));
+}
+
+// A small assets folder that loads, for breaking one of its files at a time.
+struct SmallAssets : TempDir {
+    SmallAssets() {
+        write("sprites/standin/spr_Um.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+        write("sounds/snd_Um.wav", "RIFF");
+        sprites(R"({"name": "spr_Um", "size": [8, 8], "files": ["sprites/standin/spr_Um.svg"]})");
+        sounds(
+            R"({"name": "snd_Um", "index": 0, "kind": "effect", "frames": 3, "file": "sounds/snd_Um.wav"})");
+        types("");
+        room("rm_Um", 1);
+    }
+    void sprites(const std::string& entries) const {
+        write("sprites/teste.json", "{\"family\": \"hud\", \"sprites\": [" + entries + "]}");
+    }
+    void sounds(const std::string& entries) const {
+        write("sounds/sounds.json", "{\"sounds\": [" + entries + "]}");
+    }
+    void types(const std::string& entries) const {
+        write("types.json", "{\"types\": [" + entries + "]}");
+    }
+    void room(const std::string& name, int number) const {
+        json map = tiled_map(json::array());
+        if (number >= 0) map["properties"] = {property("number", "int", number)};
+        write("rooms/" + name + ".tmj", map.dump());
+    }
+    std::string error() const {
+        return asset_error([&] { assets::load_assets(path()); });
+    }
+};
+
+TEST(BadManifests, TheSmallAssetsFolderLoads) {
+    SmallAssets a;
+    std::unique_ptr<assets::Assets> loaded = assets::load_assets(a.path());
+    EXPECT_EQ(loaded->sprites.size(), 1);
+    EXPECT_NE(loaded->rooms.find(1), nullptr);
+}
+
+TEST(BadManifests, SpriteEntriesSayWhichKeyIsWrong) {
+    SmallAssets a;
+    a.sprites(R"({"name": "spr_Dois", "files": ["sprites/standin/spr_Um.svg"]})");
+    EXPECT_THAT(a.error(), HasSubstr("teste.json: sprite spr_Dois: missing key \"size\""));
+    a.sprites(
+        R"({"name": "spr_Dois", "size": [8, 8], "orgin": [1, 1], "files": ["sprites/standin/spr_Um.svg"]})");
+    EXPECT_THAT(a.error(), HasSubstr("sprite spr_Dois: unknown key \"orgin\""));
+    a.sprites(
+        R"({"name": "spr_Dois", "size": [8, 8], "shape": "slope", "files": ["sprites/standin/spr_Um.svg"]})");
+    EXPECT_THAT(
+        a.error(),
+        HasSubstr("key \"shape\": expected one of box, slope_br, slope_bl, slope_tr, slope_tl"));
+    a.sprites(
+        R"({"name": "spr_Dois", "size": [8, 8], "box": [4, 0, 2, 8], "files": ["sprites/standin/spr_Um.svg"]})");
+    EXPECT_THAT(a.error(), HasSubstr("key \"box\": expected [left, top, right, bottom]"));
+    a.sprites(R"({"name": "spr_Dois", "frames": 3, "size": [8, 8], "files": ["a.svg", "b.svg"]})");
+    EXPECT_THAT(a.error(),
+                HasSubstr("key \"files\": expected one strip file or one file per frame (3)"));
+    a.sprites(R"({"name": "Dois", "size": [8, 8], "files": ["sprites/standin/spr_Um.svg"]})");
+    EXPECT_THAT(a.error(), HasSubstr("key \"name\": expected a name starting with spr_"));
+}
+
+TEST(BadManifests, AMissingArtFileIsNamed) {
+    SmallAssets a;
+    a.sprites(R"({"name": "spr_Dois", "size": [8, 8], "files": ["sprites/spr_Dois.svg"]})");
+    EXPECT_THAT(a.error(),
+                HasSubstr("sprite spr_Dois: key \"files\": expected existing files under " +
+                          a.path() + "; missing sprites/spr_Dois.svg"));
+}
+
+TEST(BadManifests, SoundEntriesSayWhichKeyIsWrong) {
+    SmallAssets a;
+    a.sounds(
+        R"({"name": "snd_Um", "index": 0, "kind": "effect", "frames": 3, "file": "sounds/snd_Nenhum.wav"})");
+    EXPECT_THAT(a.error(),
+                HasSubstr("sounds.json: sound snd_Um: key \"file\": expected an existing file"));
+    a.sounds(
+        R"({"name": "snd_Um", "index": 0, "kind": "effect", "frames": 3, "file": "sounds/snd_Um.wav"},
+                {"name": "snd_Dois", "index": 0, "kind": "effect", "frames": 3, "file": "sounds/snd_Um.wav"})");
+    EXPECT_THAT(
+        a.error(),
+        HasSubstr("sound snd_Dois: key \"index\": expected an index of its own; 0 is snd_Um's"));
+    a.sounds(
+        R"({"name": "snd_Um", "index": 0, "kind": "music", "frames": 3, "file": "sounds/snd_Um.wav"})");
+    EXPECT_THAT(a.error(), HasSubstr("key \"name\": expected a name starting with mus_ for music"));
+    a.sounds(
+        R"({"name": "snd_Um", "index": 0, "kind": "effect", "frames": 0, "file": "sounds/snd_Um.wav"})");
+    EXPECT_THAT(a.error(), HasSubstr("key \"frames\": expected a whole number of at least 1"));
+}
+
+TEST(BadManifests, TypeListsAreCheckedBeforeAnyTypeIsRegistered) {
+    SmallAssets a;
+    a.types(R"({"name": "Teste_Tipo_Sem_Sprite", "sprite": "spr_Nenhum"})");
+    EXPECT_THAT(
+        a.error(),
+        HasSubstr("types.json: type Teste_Tipo_Sem_Sprite: key \"sprite\": expected a sprite"));
+    a.types(R"({"name": "Teste_Tipo_Orfao", "parent": "Teste_Pai_Que_Nao_Ha"})");
+    EXPECT_THAT(a.error(), HasSubstr("type Teste_Tipo_Orfao: key \"parent\": expected a type of "
+                                     "this list or of the game's code"));
+    a.types(
+        R"({"name": "Teste_Tipo_A", "parent": "Teste_Tipo_B"}, {"name": "Teste_Tipo_B", "parent": "Teste_Tipo_A"})");
+    EXPECT_THAT(a.error(), HasSubstr("expected parents that do not form a loop"));
+    EXPECT_EQ(engine::types().find("Teste_Tipo_Orfao"), nullptr);
+    EXPECT_EQ(engine::types().find("Teste_Tipo_A"), nullptr);
+    a.types(R"({"name": "Teste_Erro_Alvo", "parent": "Colisor_Pai"})");
+    EXPECT_THAT(a.error(), HasSubstr("type Teste_Erro_Alvo: key \"parent\": expected \"\", the "
+                                     "parent the game's code gives"));
+}
+
+TEST(BadManifests, PlainTypesAreRegisteredWithTheirParentAndSprite) {
+    SmallAssets a;
+    a.types(
+        R"({"name": "Teste_Plano_Pai"}, {"name": "Teste_Plano", "parent": "Teste_Plano_Pai", "sprite": "spr_Um"})");
+    assets::load_assets(a.path());
+    const engine::ObjectType* t = engine::types().find("Teste_Plano");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->sprite, "spr_Um");
+    EXPECT_TRUE(t->is_a(engine::types().get("Teste_Plano_Pai")));
+    assets::load_assets(a.path());  // a second load keeps the types it registered
+}
+
+TEST(BadManifests, EveryRoomNeedsANumberOfItsOwn) {
+    SmallAssets a;
+    a.room("rm_Dois", 1);
+    EXPECT_THAT(
+        a.error(),
+        HasSubstr(
+            "rm_Um.tmj: map property \"number\": expected a number of its own; 1 is rm_Dois's"));
+    a.room("rm_Dois", -1);
+    EXPECT_THAT(a.error(),
+                HasSubstr("rm_Dois.tmj: map property \"number\": expected the room's number"));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "asset_test_support.hpp"
+
+namespace {
+
+using assettest::game_assets;
+namespace fs = std::filesystem;
+
+TEST(GameAssets, LoadWithAFontFoundOnThisMachine) {
+    const assets::Assets& a = game_assets();
+    EXPECT_GT(a.sprites.size(), 200);
+    EXPECT_GT(a.sounds.all().size(), 70u);
+    EXPECT_TRUE(fs::is_regular_file(a.font_path)) << a.font_path;
+    EXPECT_EQ(fs::path(a.font_path).extension(), ".ttf");
+}
+
+TEST(GameAssets, EveryLevelRoomHasItsNumberFromTheWorldTable) {
+    struct World {
+        const char* word;
+        int first;
+    };
+    const World worlds[] = {
+        {"GreenLands", 10}, {"Ice", 22}, {"Mushroom", 34}, {"Kids", 46}, {"Candy", 58}};
+    const engine::RoomRegistry& rooms = game_assets().rooms;
+    for (const World& w : worlds)
+        for (int level = 0; level < 12; ++level) {
+            std::string name = "rm_Fase_" + std::string(w.word) + "_" + std::to_string(level + 1);
+            const engine::RoomDef* room = rooms.find(name);
+            ASSERT_NE(room, nullptr) << name;
+            EXPECT_EQ(room->number, w.first + level) << name;
+            ASSERT_NE(rooms.find(w.first + level), nullptr);
+            EXPECT_EQ(rooms.find(w.first + level)->name, name);
+            EXPECT_EQ(room->view.width, 1920);
+            EXPECT_EQ(room->view.height, 1080);
+        }
+}
+
+TEST(GameAssets, TheOtherRoomsOfTheGameAreRegistered) {
+    const std::pair<const char*, int> named[] = {{"rm_Intro", 0},
+                                                 {"rm_Menu_Principal", 1},
+                                                 {"rm_Menu_Personagens", 2},
+                                                 {"rm_Menu_Fases", 3},
+                                                 {"rm_Menu_Fases_Mundo_1", 4},
+                                                 {"rm_Menu_Fases_Mundo_2", 5},
+                                                 {"rm_Menu_Fases_Mundo_3", 6},
+                                                 {"rm_Menu_Fases_Mundo_4", 7},
+                                                 {"rm_Menu_Fases_Mundo_5", 8},
+                                                 {"rm_Intro_Fase", 9},
+                                                 {"rm_Cena1", 70},
+                                                 {"rm_Teste", 90}};
+    for (const auto& [name, number] : named) {
+        const engine::RoomDef* room = game_assets().rooms.find(name);
+        ASSERT_NE(room, nullptr) << name;
+        EXPECT_EQ(room->number, number) << name;
+        EXPECT_EQ(room->speed, 60) << name;
+    }
+}
+
+TEST(GameAssets, MusicIndicesOfTheLevelTable) {
+    const engine::SoundRegistry& sounds = game_assets().sounds;
+    const std::pair<int, const char*> named[] = {
+        {8, "mus_Intro"}, {13, "mus_Mapa"}, {15, "mus_Estrela"}, {6, "mus_Fase_Final_Green"}};
+    for (const auto& [index, name] : named) EXPECT_EQ(sounds.find(name), index) << name;
+    const std::set<int> tracks = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18};
+    for (int index : tracks) {
+        const engine::SoundInfo* s = sounds.get(index);
+        ASSERT_NE(s, nullptr) << index;
+        EXPECT_EQ(s->kind, engine::SoundKind::Music) << index << " " << s->name;
+    }
+    for (const auto& [index, s] : sounds.all()) {
+        if (!tracks.count(index)) {
+            EXPECT_EQ(s.kind, engine::SoundKind::Effect) << s.name;
+        }
+    }
+}
+
+// Sprites the game refers to by name, with the frames it draws from them.
+TEST(GameAssets, NamedSpritesHaveTheFramesTheGameDraws) {
+    const std::pair<const char*, int> named[] = {{"spr_Hud", 19},
+                                                 {"spr_Barras", 2},
+                                                 {"spr_Toque", 6},
+                                                 {"spr_Controles_Tela", 5},
+                                                 {"spr_Botoes", 11},
+                                                 {"spr_Power_Ups", 7},
+                                                 {"spr_Cabecas_Aviao", 4},
+                                                 {"spr_Nuvem", 3},
+                                                 {"spr_Cherry", 2},
+                                                 {"spr_Items_Ambiente", 7},
+                                                 {"spr_Items_Ambiente_Gelo", 13},
+                                                 {"spr_Como_Movedor", 5},
+                                                 {"spr_Bandeira", 2},
+                                                 {"spr_Botao_Fase", 3},
+                                                 {"spr_Laser_Porta", 2},
+                                                 {"spr_Arma_Raios", 1},
+                                                 {"spr_Bolha_2", 3},
+                                                 {"spr_Checkpoint_1", 1},
+                                                 {"spr_Hud_Continues", 1},
+                                                 {"spr_Painel_Azul", 1},
+                                                 {"spr_Plataforma_Movel", 1},
+                                                 {"spr_Iluminacao_Tocha", 1},
+                                                 {"spr_Lava", 1},
+                                                 {"spr_Lava_B", 1},
+                                                 {"spr_Slime_1", 2},
+                                                 {"spr_Slime_1_1", 2},
+                                                 {"spr_Slime_2", 2},
+                                                 {"spr_Joaninha_1", 1},
+                                                 {"spr_Joaninha1_1", 1},
+                                                 {"spr_Morcego", 1},
+                                                 {"spr_Sapo_Parado", 1},
+                                                 {"spr_Sapo_Nadando", 1},
+                                                 {"spr_Chefe3_Andando", 1},
+                                                 {"spr_Chefe3_Parado", 1},
+                                                 {"spr_Chefe3_Pulando", 1},
+                                                 {"spr_Jogador3_Spring", 1},
+                                                 {"spr_Jogador_Levado_Andando", 1},
+                                                 {"spr_Jogador_Levado_Atingido", 1},
+                                                 {"spr_Jogador_Levado_Parado", 1},
+                                                 {"spr_Mapa_Fase_Aberta", 1},
+                                                 {"spr_Mapa_Fase_Terminada", 1},
+                                                 {"spr_Aviao_Vermelho", 1},
+                                                 {"spr_Aviao_Azul", 1},
+                                                 {"spr_Aviao_Amarelo", 1},
+                                                 {"spr_Aviao_Verde", 1},
+                                                 {"spr_Tileset_1", 1}};
+    const engine::SpriteRegistry& sprites = game_assets().sprites;
+    for (const auto& [name, frames] : named) {
+        engine::SpriteId id = sprites.find(name);
+        ASSERT_NE(id, engine::kNoSprite) << name;
+        EXPECT_GE(sprites.get(id).frames, frames) << name;
+    }
+}
+
+TEST(GameAssets, EveryCharacterHasItsTenAnimations) {
+    const char* animations[] = {"Caindo",       "Andando", "Pulando",   "Parado",   "Abaixado",
+                                "Escorregando", "Nadando", "Escalando", "Atingido", "Frente"};
+    for (int c = 1; c <= 4; ++c) {
+        const engine::SpriteInfo* first = nullptr;
+        for (const char* a : animations) {
+            std::string name = "spr_Jogador" + std::to_string(c) + "_" + a;
+            engine::SpriteId id = game_assets().sprites.find(name);
+            ASSERT_NE(id, engine::kNoSprite) << name;
+            const engine::SpriteInfo& s = game_assets().sprites.get(id);
+            if (!first) first = &s;
+            // One collision box for every animation, so changing animation never moves a player
+            // into a wall.
+            EXPECT_EQ(s.box, first->box) << name;
+            EXPECT_EQ(s.origin_x, first->origin_x) << name;
+            EXPECT_EQ(s.origin_y, first->origin_y) << name;
+        }
+    }
+}
+
+TEST(GameAssets, TheGroundFillTileLiesInsideTileSetOne) {
+    const engine::SpriteInfo& s =
+        game_assets().sprites.get(game_assets().sprites.find("spr_Tileset_1"));
+    EXPECT_GE(s.width, 520 + 70);
+    EXPECT_GE(s.height, 224 + 70);
+}
+
+TEST(GameAssets, SolidsAndSlopesHaveTheirShapes) {
+    const engine::SpriteRegistry& sprites = game_assets().sprites;
+    EXPECT_EQ(sprites.get(sprites.find("spr_Bloqueio_Angular")).shape, engine::Shape::SlopeBR);
+    EXPECT_EQ(sprites.get(sprites.find("spr_Bloqueio_Angular_Gelo")).shape, engine::Shape::SlopeBR);
+    EXPECT_EQ(sprites.get(sprites.find("spr_Bloqueio_Reto")).shape, engine::Shape::Box);
+}
+
+TEST(GameAssets, EveryManifestEntryHasItsFilesAndNoArtFileIsLeftOver) {
+    const assets::Assets& a = game_assets();
+    std::set<fs::path> used;
+    for (const engine::SpriteInfo& s : a.sprites.all())
+        for (const std::string& f : s.files) {
+            fs::path p = fs::path(a.dir) / f;
+            EXPECT_TRUE(fs::is_regular_file(p)) << s.name << ": " << p;
+            used.insert(p.lexically_normal());
+        }
+    for (const auto& [index, s] : a.sounds.all()) {
+        fs::path p = fs::path(a.dir) / s.file;
+        EXPECT_TRUE(fs::is_regular_file(p)) << s.name << ": " << p;
+        used.insert(p.lexically_normal());
+    }
+    for (const char* folder : {"sprites/standin", "sounds", "music"})
+        for (const auto& f : fs::recursive_directory_iterator(fs::path(a.dir) / folder))
+            if (f.is_regular_file() && f.path().extension() != ".json") {
+                EXPECT_TRUE(used.count(f.path().lexically_normal()))
+                    << "not in a manifest: " << f.path();
+            }
+}
+
+struct WavHeader {
+    int channels = 0, rate = 0, bits = 0;
+    std::uint32_t data_bytes = 0;
+};
+
+WavHeader read_wav(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::string riff(12, '\0');
+    in.read(riff.data(), 12);
+    WavHeader h;
+    if (riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0) return h;
+    char id[4];
+    std::uint32_t size = 0;
+    while (in.read(id, 4) && in.read(reinterpret_cast<char*>(&size), 4)) {
+        std::string chunk(id, 4);
+        if (chunk == "fmt ") {
+            std::string fmt(size, '\0');
+            in.read(fmt.data(), size);
+            h.channels = std::uint8_t(fmt[2]) | std::uint8_t(fmt[3]) << 8;
+            h.rate =
+                int(std::uint8_t(fmt[4]) | std::uint8_t(fmt[5]) << 8 | std::uint8_t(fmt[6]) << 16);
+            h.bits = std::uint8_t(fmt[14]);
+        } else if (chunk == "data") {
+            h.data_bytes = size;
+            break;
+        } else {
+            in.seekg(size, std::ios::cur);
+        }
+    }
+    return h;
+}
+
+TEST(GameAssets, EffectsAreShortMonoWavsAsLongAsTheManifestSays) {
+    const assets::Assets& a = game_assets();
+    for (const auto& [index, s] : a.sounds.all()) {
+        if (s.kind != engine::SoundKind::Effect) continue;
+        WavHeader h = read_wav(fs::path(a.dir) / s.file);
+        ASSERT_EQ(h.channels, 1) << s.name;
+        ASSERT_EQ(h.bits, 16) << s.name;
+        double samples = h.data_bytes / 2.0;
+        EXPECT_LT(samples / h.rate, 1.0) << s.name;
+        EXPECT_EQ(s.duration_frames, int(std::ceil(samples * 60 / h.rate))) << s.name;
+    }
+}
+
+TEST(GameAssets, MusicTracksAreMidiFiles) {
+    const assets::Assets& a = game_assets();
+    for (const auto& [index, s] : a.sounds.all()) {
+        if (s.kind != engine::SoundKind::Music) continue;
+        std::ifstream in(fs::path(a.dir) / s.file, std::ios::binary);
+        std::string magic(4, '\0');
+        in.read(magic.data(), 4);
+        EXPECT_EQ(magic, "MThd") << s.name;
+        EXPECT_GT(s.duration_frames, 60) << s.name;
+    }
+}
+
+TEST(GameAssets, EverySoundEffectTheGamePlaysIsInTheManifest) {
+    const char* effects[] = {
+        "snd_Atingido",
+        "snd_Aviao_Ligar",
+        "snd_Bateu_Aviao",
+        "snd_Beam_Chefao",
+        "snd_Bichos_Caindo",
+        "snd_Bola_Fogo",
+        "snd_Bomba",
+        "snd_Caixa_Moedas",
+        "snd_Caixa_Quebrada",
+        "snd_Cancela_Opcao",
+        "snd_Canhao",
+        "snd_Casinha_Bomba",
+        "snd_Checkpoint",
+        "snd_Cherry",
+        "snd_Cogumelo_Pulador",
+        "snd_Confirma_Opcao",
+        "snd_Congelou",
+        "snd_Criador_Gosma_Rolante",
+        "snd_Criar_Bolha",
+        "snd_Destruir_Bolha",
+        "snd_Empurador_Pra_Cima",
+        "snd_Empurrador",
+        "snd_Entrou_Agua",
+        "snd_Escorregando",
+        "snd_Escorregando_Chao",
+        "snd_Espinho_Escondeu",
+        "snd_Espinho_Saiu",
+        "snd_Explosao_Chefao",
+        "snd_Jogador_Morto",
+        "snd_Laser",
+        "snd_Laser2",
+        "snd_Morcego",
+        "snd_Morrer",
+        "snd_Muda_Opcao",
+        "snd_Muro_Destruido",
+        "snd_Parede_Laser",
+        "snd_Parede_Metal",
+        "snd_Parou_Aviao",
+        "snd_Passou_Fase",
+        "snd_Pedra_Caindo",
+        "snd_Pedra_Rolante",
+        "snd_Pegou_Combustivel",
+        "snd_Pegou_Moeda",
+        "snd_Pegou_Moeda_Invisivel",
+        "snd_Pegou_Todas_Moedas_Inv",
+        "snd_Perdeu_Fase",
+        "snd_Poder_Cristal_Verde",
+        "snd_Portal",
+        "snd_Power_Up",
+        "snd_Pulador",
+        "snd_Pulo",
+        "snd_Pulo_Agua",
+        "snd_Quebrando_Gelo",
+        "snd_Relogio",
+        "snd_Spinner",
+        "snd_Stomp",
+        "snd_Teleporte_Chefao",
+        "snd_Terra_Acordou",
+        "snd_Tiro_Abelha",
+        "snd_Tiro_Aviao",
+        "snd_Vento",
+        "snd_Vida",
+    };
+    for (const char* name : effects)
+        EXPECT_NE(game_assets().sounds.find(name), engine::kNoSound) << name;
+}
+
+}  // namespace

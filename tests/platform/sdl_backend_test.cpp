@@ -1,0 +1,350 @@
+#include "platform/sdl/sdl_backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/png_image.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr engine::Color kBackground = engine::Color::hex(0x102030);
+constexpr engine::Color kRed = engine::Color::hex(0xFF0000);
+constexpr engine::Color kGreen = engine::Color::hex(0x00FF00);
+constexpr engine::Color kBlue = engine::Color::hex(0x0000FF);
+
+std::string square(const char* colour, int x, int size) {
+    return "<rect x='" + std::to_string(x) + "' y='0' width='" + std::to_string(size) +
+           "' height='" + std::to_string(size) + "' fill='" + colour + "'/>";
+}
+
+void write_svg(const fs::path& path, int w, int h, const std::string& body) {
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='"
+                        << h << "' viewBox='0 0 " << w << " " << h << "'>" << body << "</svg>";
+}
+
+engine::SpriteInfo sprite_info(const std::string& name, int frames, int w, int h,
+                               std::vector<std::string> files) {
+    engine::SpriteInfo info;
+    info.name = name;
+    info.frames = frames;
+    info.width = w;
+    info.height = h;
+    info.origin_x = w / 2.0;
+    info.origin_y = h / 2.0;
+    info.files = std::move(files);
+    return info;
+}
+
+testing::AssertionResult near(engine::Color got, engine::Color want, int tolerance = 4) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got #" << std::hex << (got.r << 16 | got.g << 8 | got.b)
+                                       << ", want #" << (want.r << 16 | want.g << 8 | want.b);
+}
+
+// A hidden window on the offscreen driver, with a few sprites drawn from SVG written here.
+class SdlBackendTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("cerejeira_sdl_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        // A strip of two frames, red then blue.
+        write_svg(dir_ / "strip.svg", 32, 16, square("#ff0000", 0, 16) + square("#0000ff", 16, 16));
+        // Left half red, right half blue, to see flips and turns.
+        write_svg(dir_ / "halves.svg", 40, 40,
+                  "<rect x='0' y='0' width='20' height='40' fill='#ff0000'/>"
+                  "<rect x='20' y='0' width='20' height='40' fill='#0000ff'/>");
+        write_svg(dir_ / "green.svg", 16, 16, square("#00ff00", 0, 16));
+        write_svg(dir_ / "yellow.svg", 16, 16, square("#ffff00", 0, 16));
+        strip_ = sprites_.add(sprite_info("spr_strip", 2, 16, 16, {"strip.svg"}));
+        halves_ = sprites_.add(sprite_info("spr_halves", 1, 40, 40, {"halves.svg"}));
+        frames_ = sprites_.add(sprite_info("spr_frames", 2, 16, 16, {"green.svg", "yellow.svg"}));
+        missing_ = sprites_.add(sprite_info("spr_missing", 1, 16, 16, {"nowhere.svg"}));
+
+        platform::SdlOptions options;
+        options.assets_dir = dir_.string();
+        options.font_path = kFont;
+        options.hidden_window = true;
+        std::string error;
+        backend_ = platform::make_sdl_backend(options, error);
+        ASSERT_TRUE(backend_) << error;
+        backend_->load(sprites_, sounds_);
+    }
+
+    void TearDown() override {
+        backend_.reset();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    engine::Canvas& canvas() { return backend_->canvas(); }
+
+    platform::PngImage shot() {
+        const std::string path = (dir_ / "shot.png").string();
+        std::string error;
+        EXPECT_TRUE(backend_->screenshot(path, error)) << error;
+        backend_->present();
+        platform::PngImage image;
+        EXPECT_TRUE(platform::read_png(path, image, error)) << error;
+        return image;
+    }
+
+    fs::path dir_;
+    engine::SpriteRegistry sprites_;
+    engine::SoundRegistry sounds_;
+    engine::SpriteId strip_ = 0, halves_ = 0, frames_ = 0, missing_ = 0;
+    std::unique_ptr<engine::Backend> backend_;
+};
+
+TEST_F(SdlBackendTest, ScreenshotsAreTheWholeScreen) {
+    backend_->begin_frame(kBackground);
+    const auto image = shot();
+    EXPECT_EQ(image.width, 1920);
+    EXPECT_EQ(image.height, 1080);
+    EXPECT_TRUE(near(image.at(0, 0), kBackground, 0));
+    EXPECT_TRUE(near(image.at(1919, 1079), kBackground, 0));
+}
+
+TEST_F(SdlBackendTest, DrawsRectanglesLinesAndCircles) {
+    backend_->begin_frame(kBackground);
+    canvas().rect(100, 100, 200, 150, kRed, 1);
+    canvas().rect(300, 100, 400, 200, kGreen, 1, true);
+    canvas().rect(500, 100, 600, 200, engine::kWhite, 0.5);
+    canvas().line(100, 400, 300, 400, kGreen, 1, 8);
+    canvas().circle(800, 400, 50, kBlue, 1);
+    canvas().circle(1100, 400, 50, kRed, 1, true);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(150, 125), kRed));
+    EXPECT_TRUE(near(image.at(99, 125), kBackground));
+    EXPECT_TRUE(near(image.at(150, 151), kBackground));
+    EXPECT_TRUE(near(image.at(350, 100), kGreen));
+    EXPECT_TRUE(near(image.at(350, 150), kBackground));
+    // Half white over the background.
+    EXPECT_TRUE(near(image.at(550, 150), engine::Color{0x88, 0x90, 0x98}, 3));
+    EXPECT_TRUE(near(image.at(200, 400), kGreen));
+    EXPECT_TRUE(near(image.at(200, 402), kGreen));
+    EXPECT_TRUE(near(image.at(200, 410), kBackground));
+    EXPECT_TRUE(near(image.at(800, 400), kBlue));
+    EXPECT_TRUE(near(image.at(845, 400), kBlue));
+    EXPECT_TRUE(near(image.at(800, 445), kBlue));
+    EXPECT_TRUE(near(image.at(855, 400), kBackground));
+    EXPECT_TRUE(near(image.at(835, 435), kBackground));
+    EXPECT_TRUE(near(image.at(1149, 400), kRed, 60));
+    EXPECT_TRUE(near(image.at(1100, 400), kBackground));
+}
+
+TEST_F(SdlBackendTest, DrawsSpriteFramesAboutTheirOrigin) {
+    backend_->begin_frame(kBackground);
+    canvas().sprite(strip_, 0, 100, 100);
+    canvas().sprite(strip_, 1, 200, 100);
+    canvas().sprite(strip_, 3, 300, 100);   // wraps to frame 1
+    canvas().sprite(strip_, -2, 400, 100);  // wraps to frame 0
+    canvas().sprite(frames_, 0, 500, 100);
+    canvas().sprite(frames_, 1, 600, 100);
+    canvas().sprite(missing_, 0, 700, 100);
+    canvas().sprite(strip_, 0, 800, 100, 4, 2);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(100, 100), kRed));
+    EXPECT_TRUE(near(image.at(93, 93), kRed));
+    EXPECT_TRUE(near(image.at(106, 106), kRed));
+    EXPECT_TRUE(near(image.at(110, 100), kBackground));
+    EXPECT_TRUE(near(image.at(90, 100), kBackground));
+    EXPECT_TRUE(near(image.at(200, 100), kBlue));
+    EXPECT_TRUE(near(image.at(300, 100), kBlue));
+    EXPECT_TRUE(near(image.at(400, 100), kRed));
+    EXPECT_TRUE(near(image.at(500, 100), kGreen));
+    EXPECT_TRUE(near(image.at(600, 100), engine::Color::hex(0xFFFF00)));
+    EXPECT_TRUE(near(image.at(700, 100), kBackground));
+    // Four times as wide, twice as tall, still about the centre.
+    EXPECT_TRUE(near(image.at(770, 100), kRed));
+    EXPECT_TRUE(near(image.at(829, 85), kRed));
+    EXPECT_TRUE(near(image.at(834, 100), kBackground));
+    EXPECT_TRUE(near(image.at(800, 118), kBackground));
+}
+
+TEST_F(SdlBackendTest, FlipsTurnsTintsAndFades) {
+    backend_->begin_frame(kBackground);
+    canvas().sprite(halves_, 0, 100, 100);
+    canvas().sprite(halves_, 0, 200, 100, -1, 1);
+    canvas().sprite(halves_, 0, 300, 100, 1, 1, 90);  // counter-clockwise: the left goes down
+    canvas().sprite(frames_, 0, 400, 100, 1, 1, 0, engine::Color::hex(0x808080));
+    canvas().sprite(frames_, 0, 500, 100, 1, 1, 0, engine::kWhite, 0.5);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(90, 100), kRed));
+    EXPECT_TRUE(near(image.at(110, 100), kBlue));
+    EXPECT_TRUE(near(image.at(190, 100), kBlue));
+    EXPECT_TRUE(near(image.at(210, 100), kRed));
+    EXPECT_TRUE(near(image.at(300, 110), kRed));
+    EXPECT_TRUE(near(image.at(300, 90), kBlue));
+    EXPECT_TRUE(near(image.at(400, 100), engine::Color::hex(0x008000), 2));
+    EXPECT_TRUE(near(image.at(500, 100), engine::Color{0x08, 0x90, 0x18}, 3));
+}
+
+TEST_F(SdlBackendTest, DrawsPartsOfSprites) {
+    backend_->begin_frame(kBackground);
+    // The right half of the two-colour sprite, its top-left corner at the point given.
+    canvas().sprite_part(halves_, 0, 20, 0, 20, 40, 100, 100);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(101, 101), kBlue));
+    EXPECT_TRUE(near(image.at(118, 138), kBlue));
+    EXPECT_TRUE(near(image.at(121, 110), kBackground));
+    EXPECT_TRUE(near(image.at(98, 110), kBackground));
+}
+
+TEST_F(SdlBackendTest, AViewMapsTheRoomOntoTheWholeScreen) {
+    backend_->begin_frame(kBackground);
+    canvas().set_view(engine::Rect{1000, 500, 960, 540});  // twice the size on screen
+    canvas().rect(1000, 500, 1010, 510, kRed, 1);
+    canvas().sprite(strip_, 1, 1480, 770);
+    canvas().set_screen_space();
+    canvas().rect(100, 100, 110, 110, kGreen, 1);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(1, 1), kRed));
+    EXPECT_TRUE(near(image.at(18, 18), kRed));
+    EXPECT_TRUE(near(image.at(22, 22), kBackground));
+    EXPECT_TRUE(near(image.at(960, 540), kBlue));
+    EXPECT_TRUE(near(image.at(945, 525), kBlue));
+    EXPECT_TRUE(near(image.at(980, 540), kBackground));
+    EXPECT_TRUE(near(image.at(105, 105), kGreen));
+    EXPECT_TRUE(near(image.at(112, 105), kBackground));
+}
+
+// The box around the pixels that differ from the background.
+struct Extent {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+Extent drawn(const platform::PngImage& image, engine::Color background) {
+    Extent e;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!near(image.at(x, y), background, 8)) {
+                e.left = std::min(e.left, x);
+                e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y);
+                e.bottom = std::max(e.bottom, y);
+            }
+    return e;
+}
+
+TEST_F(SdlBackendTest, TextIsCentredOnItsAnchor) {
+    backend_->begin_frame(engine::kBlack);
+    canvas().text(700, 300, "Cerejeira", engine::kWhite);
+    const auto one_line = drawn(shot(), engine::kBlack);
+    ASSERT_GE(one_line.right, 0) << "no text drawn";
+    EXPECT_NEAR((one_line.left + one_line.right) / 2.0, 700, 3);
+    EXPECT_NEAR((one_line.top + one_line.bottom) / 2.0, 300, 8);
+    EXPECT_GT(one_line.right - one_line.left, 100);
+
+    backend_->begin_frame(engine::kBlack);
+    canvas().text(700, 300, "Cerejeira#Two lines", engine::kWhite);
+    const auto two_lines = drawn(shot(), engine::kBlack);
+    EXPECT_NEAR((two_lines.left + two_lines.right) / 2.0, 700, 3);
+    EXPECT_NEAR((two_lines.top + two_lines.bottom) / 2.0, 300, 8);
+    EXPECT_GT(two_lines.bottom - two_lines.top, 1.6 * (one_line.bottom - one_line.top));
+}
+
+TEST_F(SdlBackendTest, TextTakesItsColour) {
+    backend_->begin_frame(engine::kBlack);
+    canvas().text(960, 540, "IIIIII", kGreen, 1, 3, 3);
+    const auto image = shot();
+    int green = 0, other = 0;
+    for (int y = 440; y < 640; ++y)
+        for (int x = 760; x < 1160; ++x) {
+            const auto c = image.at(x, y);
+            if (near(c, kGreen, 10))
+                ++green;
+            else if (!near(c, engine::kBlack, 10) && (c.r > 10 || c.b > 10))
+                ++other;
+        }
+    EXPECT_GT(green, 1000);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(SdlBackendTest, SurfacesAreDrawnIntoAndBack) {
+    const int s = canvas().surface_create(64, 32);
+    EXPECT_EQ(s, 1);
+    EXPECT_TRUE(canvas().surface_exists(s));
+    backend_->begin_frame(kBackground);
+    canvas().set_view(engine::Rect{500, 500, 1920, 1080});
+    canvas().surface_target(s);
+    // Surface pixels, whatever the view.
+    canvas().surface_clear(kRed, 1);
+    canvas().rect(0, 0, 32, 32, kGreen, 1);
+    canvas().surface_target(0);
+    canvas().set_screen_space();
+    canvas().surface_draw(s, 1000, 100);
+    canvas().surface_draw(s, 1000, 300, 2, 2);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(1010, 110), kGreen));
+    EXPECT_TRUE(near(image.at(1050, 110), kRed));
+    EXPECT_TRUE(near(image.at(1070, 110), kBackground));
+    EXPECT_TRUE(near(image.at(1100, 350), kRed));
+    EXPECT_TRUE(near(image.at(1050, 350), kGreen));
+    EXPECT_TRUE(near(image.at(1130, 350), kBackground));
+    canvas().surface_free(s);
+    EXPECT_FALSE(canvas().surface_exists(s));
+    EXPECT_EQ(canvas().surface_create(8, 8), 2);
+}
+
+TEST_F(SdlBackendTest, ANewSurfaceIsTransparent) {
+    const int s = canvas().surface_create(100, 100);
+    backend_->begin_frame(kBackground);
+    canvas().surface_draw(s, 0, 0);
+    EXPECT_TRUE(near(shot().at(50, 50), kBackground, 0));
+}
+
+TEST_F(SdlBackendTest, BlendModesAddAndMultiply) {
+    backend_->begin_frame(engine::Color{100, 0, 0});
+    canvas().set_blend(engine::BlendMode::Add);
+    canvas().rect(0, 0, 100, 100, engine::Color{0, 100, 0}, 1);
+    canvas().set_blend(engine::BlendMode::Multiply);
+    canvas().rect(200, 0, 300, 100, engine::Color{128, 0, 0}, 1);
+    canvas().set_blend(engine::BlendMode::Normal);
+    canvas().rect(400, 0, 500, 100, engine::Color{0, 0, 100}, 1);
+    const auto image = shot();
+    EXPECT_TRUE(near(image.at(50, 50), engine::Color{100, 100, 0}));
+    EXPECT_TRUE(near(image.at(250, 50), engine::Color{50, 0, 0}));
+    EXPECT_TRUE(near(image.at(450, 50), engine::Color{0, 0, 100}));
+}
+
+TEST_F(SdlBackendTest, SubtractingCutsHolesInAVeil) {
+    const int veil = canvas().surface_create(200, 100);
+    backend_->begin_frame(kBlue);
+    canvas().surface_target(veil);
+    canvas().surface_clear(engine::kBlack, 1);
+    canvas().set_blend(engine::BlendMode::Subtract);
+    canvas().rect(0, 0, 100, 100, engine::kWhite, 1);
+    canvas().set_blend(engine::BlendMode::Normal);
+    canvas().surface_target(0);
+    canvas().surface_draw(veil, 0, 0);
+    const auto image = shot();
+    if (near(image.at(50, 50), engine::kWhite)) GTEST_SKIP() << "this renderer cannot subtract";
+    EXPECT_TRUE(near(image.at(50, 50), kBlue));
+    EXPECT_TRUE(near(image.at(150, 50), engine::kBlack));
+    EXPECT_TRUE(near(image.at(250, 50), kBlue));
+}
+
+TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
+    platform::SdlOptions options;
+    options.hidden_window = true;
+    std::string error;
+    EXPECT_EQ(platform::make_sdl_backend(options, error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SdlBackendTest, PollsWithoutInputUntilClosed) {
+    std::vector<engine::InputEvent> events;
+    EXPECT_TRUE(backend_->poll(events));
+}
+
+}  // namespace
