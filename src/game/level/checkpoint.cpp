@@ -15,9 +15,12 @@ namespace num = engine::num;
 
 namespace {
 
-const engine::TypeDef<Checkpoint> checkpoint_def{
-    "Checkpoint", "",
-    [](auto& t) { t.sprite("spr_Checkpoint").field("ativado", &Checkpoint::ativado); }};
+const engine::TypeDef<Checkpoint> checkpoint_def{"Checkpoint", "", [](auto& t) {
+                                                     t.sprite("spr_Checkpoint")
+                                                         .field("ativado", &Checkpoint::ativado)
+                                                         .contact("Jogador",
+                                                                  &Checkpoint::tocar_jogador);
+                                                 }};
 
 constexpr double kMeiaLargura = 960, kMeiaAltura = 540;
 constexpr double kPosicaoTrilhoRestaurado = 0.3;
@@ -58,7 +61,7 @@ void Checkpoint::restaurar() {
     }
     sprite_index = world().sprite("spr_Checkpoint_1");
     ativado = 1;
-    for (engine::Instance* j : jogadores(world())) {
+    for (Jogador* j : jogadores(world())) {
         j->x = x.get();
         j->y = y.get();
     }
@@ -82,14 +85,7 @@ void Checkpoint::tirar_cherries_ja_pegas() {
     }
 }
 
-void Checkpoint::on_step() {
-    if (ativado) return;
-    const engine::ObjectType* tipo_jogador = tipo("Jogador");
-    if (!tipo_jogador) return;
-    if (engine::Instance* j = world().instance_place(*this, x, y, *tipo_jogador)) tocar_jogador(*j);
-}
-
-void Checkpoint::tocar_jogador(engine::Instance&) {
+void Checkpoint::tocar_jogador(Jogador&) {
     if (ativado) return;
     Estado_Jogo& e = estado(world());
     sprite_index = world().sprite("spr_Checkpoint_1");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.hpp"
+#include "game/player/jogador.hpp"
 
 namespace game {
 
@@ -14,10 +15,9 @@ class Checkpoint : public engine::Instance {
 
     void on_create() override;
     void on_alarm(int timer) override;
-    void on_step() override;
     void on_user(int event) override;
 
-    void tocar_jogador(engine::Instance& jogador);
+    void tocar_jogador(Jogador& jogador);
 
   private:
     void restaurar();

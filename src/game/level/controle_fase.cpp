@@ -95,11 +95,9 @@ void Controle_Fase::testar_fracasso() {
 }
 
 void Controle_Fase::testar_chegada() {
-    const engine::ObjectType* tipo_jogador = tipo("Jogador");
-    if (!tipo_jogador) return;
     for (Final_Fase* marca : world().all_of<Final_Fase>()) {
-        engine::Instance* j =
-            world().collision_line(marca->x, 0, marca->x, world().room_height(), *tipo_jogador);
+        engine::Instance* j = world().collision_line(marca->x, 0, marca->x, world().room_height(),
+                                                     engine::type<Jogador>());
         if (j && !algo_solido_na_linha(world(), marca->x, marca->y, j->y)) {
             completar();
             return;
@@ -215,10 +213,8 @@ void Controle_Fase::gravar_sucesso(Estado_Jogo& e) {
             e.fase_bloqueada[0][mundo + 1] = 0;
         }
     }
-    for (engine::Instance* j : jogadores(world())) {
-        const int slot = slot_do_jogador(*j);
-        if (slot >= 0 && slot < kSlots) e.power_up[slot] = ler_campo(*j, "power_up");
-    }
+    for (Jogador* j : jogadores(world()))
+        if (j->jogador >= 0 && j->jogador < kSlots) e.power_up[j->jogador] = j->power_up;
 }
 
 void Controle_Fase::preencher_chao() {

@@ -93,11 +93,11 @@ void Controle_Fase::desenhar_calor(engine::Canvas& c) {
     const engine::SpriteInfo& s = world().sprites().get(barras);
     const engine::Rect& v = world().view().area;
     const Hud h = hud(world());
-    for (engine::Instance* j : jogadores(world())) {
-        const int i = slot_do_jogador(*j);
+    for (Jogador* j : jogadores(world())) {
+        const int i = j->jogador;
         const double x = v.x + kMargemX + 0.5 * h.w + 2.5 * h.w * i + 55;
         const double y = v.y + kMargemY + h.h0 + 40;
-        const double cheia = s.width / 100.0 * std::clamp(ler_campo(*j, "temperatura"), 0.0, 100.0);
+        const double cheia = s.width / 100.0 * std::clamp(j->temperatura, 0.0, 100.0);
         c.sprite(barras, 0, x, y);
         c.sprite_part(barras, 1, 0, 0, cheia, s.height, x - s.origin_x, y - s.origin_y);
     }
@@ -127,10 +127,10 @@ void Controle_Fase::desenhar_fim_de_fase(engine::Canvas& c) {
 
 void Controle_Fase::desenhar_marcas_fora_da_tela(engine::Canvas& c) {
     const engine::Rect& v = world().view().area;
-    for (engine::Instance* j : jogadores(world())) {
-        const std::string rotulo = "P" + std::to_string(slot_do_jogador(*j) + 1);
+    for (Jogador* j : jogadores(world())) {
+        const std::string rotulo = "P" + std::to_string(j->jogador + 1);
         const double th = kAlturaTexto, tw = kLarguraLetra * double(rotulo.size());
-        const engine::Color cor = cor_de(ler_campo(*j, "cor_jogador"));
+        const engine::Color cor = j->cor_jogador;
         const double px = j->x - v.x, py = j->y - v.y;
         const double ly = std::clamp(py, kMargemY + th / 2, kAltura - kMargemY - th / 2);
         const double lx = std::clamp(px, kMargemX + tw / 2, kLargura - kMargemX - tw / 2);
@@ -149,7 +149,7 @@ void Controle_Fase::desenhar_aviso_de_inicio(engine::Canvas& c) {
     if (!sala_atual_e_fase(world(), 0, kFases - 1)) return;
     if (musica_tocando(world(), "mus_Fase_Final_Green")) return;
     const engine::SpriteId toque = world().sprite("spr_Toque");
-    for (engine::Instance* j : jogadores(world())) c.sprite(toque, kToqueInicio, j->x, j->y - 100);
+    for (Jogador* j : jogadores(world())) c.sprite(toque, kToqueInicio, j->x, j->y - 100);
 }
 
 void Controle_Fase::desenhar_carregando(engine::Canvas& c) {

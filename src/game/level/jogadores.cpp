@@ -13,8 +13,8 @@ std::vector<engine::Instance*> instancias(engine::World& w, const char* nome) {
     return t ? w.all_of(*t) : std::vector<engine::Instance*>{};
 }
 
-std::vector<engine::Instance*> jogadores(engine::World& w) {
-    return instancias(w, "Jogador");
+std::vector<Jogador*> jogadores(engine::World& w) {
+    return w.all_of<Jogador>();
 }
 
 double ler_campo(const engine::Instance& i, const std::string& nome) {
@@ -27,10 +27,6 @@ double ler_campo(const engine::Instance& i, const std::string& nome) {
 bool escrever_campo(engine::Instance& i, const std::string& nome, double valor) {
     const engine::Field* f = i.type().field(nome);
     return f && f->set(i, valor);
-}
-
-int slot_do_jogador(const engine::Instance& jogador) {
-    return int(ler_campo(jogador, "jogador"));
 }
 
 }  // namespace game

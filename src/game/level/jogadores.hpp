@@ -5,11 +5,12 @@
 
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
+#include "game/player/jogador.hpp"
 
 namespace game {
 
-// The level's pieces meet the players and the other subsystems' objects by type name and
-// through their field tables, so that a level whose room lacks one of them simply has none.
+// The level's pieces meet the other subsystems' objects by type name and through their field
+// tables, so that a level whose room lacks one of them simply has none.
 
 // A registered type by name, or nullptr.
 const engine::ObjectType* tipo(const char* nome);
@@ -17,15 +18,12 @@ const engine::ObjectType* tipo(const char* nome);
 // Every live instance of a type in creation order; none when the type is unknown.
 std::vector<engine::Instance*> instancias(engine::World& w, const char* nome);
 
-// The players (`Jogador`) of the level, in creation order.
-std::vector<engine::Instance*> jogadores(engine::World& w);
+// The players of the level, in creation order.
+std::vector<Jogador*> jogadores(engine::World& w);
 
 // A field read as a number: 0 when the type has no such field or it holds text.
 double ler_campo(const engine::Instance& i, const std::string& nome);
 // Writes a number into a field; false when the type has no such field.
 bool escrever_campo(engine::Instance& i, const std::string& nome, double valor);
-
-// The player slot (0..3) a player plays for.
-int slot_do_jogador(const engine::Instance& jogador);
 
 }  // namespace game

@@ -13,13 +13,13 @@ const engine::TypeDef<Musica> musica_def{"Musica", ""};
 }
 
 void Musica::on_step() {
-    const engine::ObjectType* tipo_jogador = tipo("Jogador");
-    if (!tipo_jogador || musica_tocando(world(), "mus_Fase_Final_Green")) return;
+    if (musica_tocando(world(), "mus_Fase_Final_Green")) return;
     const engine::Rect& v = world().view().area;
-    engine::Instance* primeiro = world().collision_line(x, v.top(), x, v.bottom(), *tipo_jogador);
+    engine::Instance* primeiro =
+        world().collision_line(x, v.top(), x, v.bottom(), engine::type<Jogador>());
     if (!primeiro) return;
     world().audio().music_play(estado(world()).musica, false);
-    for (engine::Instance* j : jogadores(world()))
+    for (Jogador* j : jogadores(world()))
         if (j != primeiro) j->x = primeiro->x.get();
 }
 

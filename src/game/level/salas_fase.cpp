@@ -108,14 +108,12 @@ constexpr std::array<SalaFase, kSalasFase> kSalas{{
 // clang-format on
 
 void criar_jogadores(engine::World& w, const SalaFase& sala) {
-    const engine::ObjectType* tipo_jogador = tipo("Jogador");
-    if (!tipo_jogador) return;
     const Estado_Jogo& e = estado(w);
     for (int p = 0; p < kSlots; ++p) {
         if (!engine::num::eq(e.jogador[p], 1)) continue;
-        engine::Instance* j = w.create(*tipo_jogador, sala.inicio[p].x, sala.inicio[p].y);
-        escrever_campo(*j, "jogador", p);
-        escrever_campo(*j, "power_up", e.power_up[p]);
+        Jogador* j = w.create<Jogador>(sala.inicio[p].x, sala.inicio[p].y);
+        j->jogador = p;
+        j->power_up = int(e.power_up[p]);
     }
 }
 

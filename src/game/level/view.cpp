@@ -70,19 +70,18 @@ void View::on_end_step() {
 
 void View::seguir_jogadores() {
     const engine::Rect& v = world().view().area;
-    const std::vector<engine::Instance*> todos = jogadores(world());
+    const std::vector<Jogador*> todos = jogadores(world());
     jogador_max_x = v.left();
     jogador_min_x = v.left() + kLargura;
-    for (engine::Instance* j : todos) {
+    for (Jogador* j : todos) {
         jogador_max_x = std::max(jogador_max_x, double(j->x));
         jogador_min_x = std::min(jogador_min_x, double(j->x));
         if (!j->has_shape()) continue;
         const engine::Box caixa = j->bbox();
-        const double hs = ler_campo(*j, "hs");
-        if (num::le(caixa.left - 1, v.left()) && num::lt(hs, 0))
-            escrever_campo(*j, "hs", 0);
-        else if (num::ge(caixa.right + 1, v.left() + kLargura) && num::gt(hs, 0))
-            escrever_campo(*j, "hs", 0);
+        if (num::le(caixa.left - 1, v.left()) && num::lt(j->hs, 0))
+            j->hs = 0;
+        else if (num::ge(caixa.right + 1, v.left() + kLargura) && num::gt(j->hs, 0))
+            j->hs = 0;
     }
     if (todos.size() > 1)
         x = jogador_min_x + (jogador_max_x - jogador_min_x) / 2;
@@ -91,7 +90,7 @@ void View::seguir_jogadores() {
 
     jogador_max_y = v.top();
     jogador_min_y = v.top() + kAltura;
-    for (engine::Instance* j : todos) {
+    for (Jogador* j : todos) {
         jogador_max_y = std::max(jogador_max_y, double(j->y));
         jogador_min_y = std::min(jogador_min_y, double(j->y));
     }
@@ -112,7 +111,7 @@ void View::virar_telas() {
 
 void View::armar_virada() {
     const engine::Rect& v = world().view().area;
-    for (engine::Instance* j : jogadores(world())) {
+    for (Jogador* j : jogadores(world())) {
         if (num::ge(j->x, v.right())) {
             temp_mudanca_x += kLargura;
             temp_mudanca_x_b = temp_mudanca_x;
@@ -136,7 +135,7 @@ void View::armar_virada() {
 void View::aplicar_virada() {
     if (engine::Instance* guia = world().get(jogador_view.id)) {
         const double pes = guia->has_shape() ? guia->bbox().bottom : double(guia->y);
-        for (engine::Instance* j : jogadores(world())) {
+        for (Jogador* j : jogadores(world())) {
             if (j == guia) continue;
             double novo_y = guia->y;
             while (num::gt(novo_y + 55, pes)) novo_y -= 1;
@@ -156,7 +155,7 @@ void View::subir() {
     v.follow = engine::kNoInstance;
     mover_cima = 0;
     jogador_acima.id = engine::kNoInstance;
-    for (engine::Instance* j : jogadores(world()))
+    for (Jogador* j : jogadores(world()))
         if (num::lt(j->y, v.area.top() + kAltura / 2)) {
             mover_cima = 1;
             jogador_acima.id = j->id();

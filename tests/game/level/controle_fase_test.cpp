@@ -19,7 +19,7 @@ constexpr double kNoChao = FaseDeTeste::kChaoY - 45;  // a player's origin when 
 // Removes every player as the frame begins, before the controller looks.
 struct Teste_Matador : engine::Instance {
     void on_begin_step() override {
-        for (engine::Instance* j : jogadores(world())) world().destroy(*j);
+        for (Jogador* j : jogadores(world())) world().destroy(*j);
     }
 };
 const engine::TypeDef<Teste_Matador> matador_def{"Teste_Matador", ""};

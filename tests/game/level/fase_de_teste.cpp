@@ -8,15 +8,6 @@ namespace game::teste {
 
 namespace {
 
-// Until the player's own type exists, a body with the fields the level reads stands in.
-struct Jogador_Substituto : engine::Instance {
-    int jogador = 0;
-    int power_up = -1;
-    double hs = 0;
-    double temperatura = 100;
-    double cor_jogador = 0xFF0000;
-};
-
 // A cherry as the level sees it: removing it counts it as taken.
 struct Cherry_Substituta : engine::Instance {
     int numero = 0;
@@ -58,13 +49,6 @@ void registrar_tipos() {
     simples("Teste_Inimigo", "Inimigo_Pai", "spr_Teste_Bloco");
     simples("Arvore", "", "spr_Teste_Bloco");
     simples("Bomba", "", "spr_Teste_Bloco");
-    registrar_se_falta<Jogador_Substituto>("Jogador", "", "spr_Teste_Corpo", [](auto& b) {
-        b.field("jogador", &Jogador_Substituto::jogador)
-            .field("power_up", &Jogador_Substituto::power_up)
-            .field("hs", &Jogador_Substituto::hs)
-            .field("temperatura", &Jogador_Substituto::temperatura)
-            .field("cor_jogador", &Jogador_Substituto::cor_jogador);
-    });
     registrar_se_falta<Cherry_Substituta>("Cherry", "", "spr_Teste_Bloco", [](auto& b) {
         b.field("numero", &Cherry_Substituta::numero);
     });
@@ -206,14 +190,14 @@ engine::RoomDef FaseDeTeste::sala_plana(const std::string& nome, int numero,
     return sala;
 }
 
-engine::Instance* FaseDeTeste::jogador(int slot, double x, double y, int power_up) {
-    engine::Instance* j = world->create(engine::types().get("Jogador"), x, y);
-    escrever_campo(*j, "jogador", slot);
-    escrever_campo(*j, "power_up", power_up);
+Jogador* FaseDeTeste::jogador(int slot, double x, double y, int power_up) {
+    Jogador* j = world->create<Jogador>(x, y);
+    j->jogador = slot;
+    j->power_up = power_up;
     return j;
 }
 
-std::vector<engine::Instance*> FaseDeTeste::jogadores() {
+std::vector<Jogador*> FaseDeTeste::jogadores() {
     return game::jogadores(*world);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
+#include "game/player/jogador.hpp"
 #include "game/state/pasta_temporaria.hpp"
 
 namespace game::teste {
@@ -132,8 +133,9 @@ struct FaseDeTeste {
                                std::vector<engine::PlacedInstance> extras = {}) const;
 
     Estado_Jogo& e() { return jogo.estado; }
-    engine::Instance* jogador(int slot, double x, double y, int power_up = -1);
-    std::vector<engine::Instance*> jogadores();
+    // A player as a level's start code makes one: the slot and power-up set after creation.
+    Jogador* jogador(int slot, double x, double y, int power_up = -1);
+    std::vector<Jogador*> jogadores();
     engine::Instance* primeiro(const char* tipo);
 
     void apertar(int key) { eventos.push_back({engine::InputEvent::Kind::KeyDown, key}); }
