@@ -165,6 +165,7 @@ class World {
     const TimelineRegistry& timelines() const { return *timelines_; }
 
     void set_context(GameContext* ctx) { context_ = ctx; }
+    bool has_context() const { return context_ != nullptr; }
     template <class T>
     T& context() const {
         return static_cast<T&>(*context_);
