@@ -25,6 +25,7 @@ VIEW_W, VIEW_H = 1920, 1080
 MARK = "course"  # the name of the object layer this generator writes
 FEET = 45  # a player's feet below its origin
 COURSE = 3640  # the course's length after the start points
+WALL = 16 * TILE  # the end walls: higher than any jump
 
 # World word, first room number, background sprite, sky colour, ground of ice.
 WORLDS = [
@@ -91,7 +92,10 @@ class Course:
         self.items.append(obj)
 
     def block(self, x, y, w, h, name):
-        self.add(self.solid, x, y, w, h, name=name)
+        """Solid ground as whole tiles, so that it looks like ground and not a stretched one."""
+        for ty in range(int(y), int(y + h), TILE):
+            for tx in range(int(x), int(x + w), TILE):
+                self.add(self.solid, tx, ty, TILE, TILE, name=name)
 
     def platform(self, x, y, w, name):
         self.add(self.oneway, x, y, w, 20, name=name)
@@ -122,8 +126,9 @@ def course_room(world, level, starts, ice):
     else:
         c.block(0, floor, pit, height - floor, "floor")
         c.block(pit + 3 * TILE, floor, width - pit - 3 * TILE, height - floor, "floor after the pit")
-    c.block(0, 0, TILE, floor, "left wall")
-    c.block(width - TILE, 0, TILE, floor, "right wall")
+    wall_top = max(0, floor - WALL)
+    c.block(0, wall_top, TILE, floor - wall_top, "left wall")
+    c.block(width - TILE, wall_top, TILE, floor - wall_top, "right wall")
 
     if one_screen:
         c.platform(420, floor - 210, 280, "ledge")
