@@ -491,12 +491,12 @@ def look_wizard(e, st, i, n, w, h, c):
 # --- hazards
 
 def look_spikes(e, st, i, n, w, h, c):
-    out = [rect(0, h * 0.8, w, h * 0.2, "#616161", "#212121", 2)]
+    out = [rect(0, h * 0.8, w, h * 0.2, c, shade(c, -0.5), 2)]
     teeth = 4
     for k in range(teeth):
         x0 = w * k / teeth
         out.append(poly([(x0, h * 0.82), (x0 + w / teeth / 2, h * 0.1), (x0 + w / teeth, h * 0.82)],
-                        "#CFD8DC", "#37474F", 2))
+                        "#ECEFF1", shade(c, -0.3), 2))
     return out
 
 

@@ -570,7 +570,11 @@ engine::RoomDef load_room_file(const std::string& path, const engine::SpriteRegi
     } catch (const std::exception& e) {
         fail(path, std::string("the object types are not complete: ") + e.what());
     }
-    return RoomReader(path, sprites).read();
+    try {
+        return RoomReader(path, sprites).read();
+    } catch (const nlohmann::json::exception& e) {
+        fail(path, std::string("expected Tiled's JSON map format: ") + e.what());
+    }
 }
 
 }  // namespace assets

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/instance.hpp"
+#include "engine/world.hpp"
 
 namespace engine {
 
@@ -12,10 +13,73 @@ bool ObjectType::is_a(const ObjectType& other) const {
     return false;
 }
 
+namespace {
+
+Field number_field(std::string name, double Instance::*member) {
+    return Field{std::move(name), [member](const Instance& i) { return Value(i.*member); },
+                 [member](Instance& i, const Value& v) {
+                     if (!std::holds_alternative<double>(v)) return false;
+                     i.*member = std::get<double>(v);
+                     return true;
+                 }};
+}
+
+Field scale_field(std::string name, Tracked<double> Instance::*member) {
+    return Field{std::move(name), [member](const Instance& i) { return Value((i.*member).get()); },
+                 [member](Instance& i, const Value& v) {
+                     if (!std::holds_alternative<double>(v)) return false;
+                     i.*member = std::get<double>(v);
+                     return true;
+                 }};
+}
+
+// A sprite by its name, as rooms give it, or by its number.
+Field sprite_field(std::string name, Tracked<SpriteId> Instance::*member) {
+    return Field{std::move(name),
+                 [member](const Instance& i) { return Value(double((i.*member).get())); },
+                 [member](Instance& i, const Value& v) {
+                     if (const double* d = std::get_if<double>(&v)) {
+                         i.*member = SpriteId(*d);
+                         return true;
+                     }
+                     SpriteId id = i.world().sprite(std::get<std::string>(v));
+                     if (id == kNoSprite) return false;
+                     i.*member = id;
+                     return true;
+                 }};
+}
+
+// What every instance has, so rooms can set it on any type: visibility, opacity, scales,
+// angle, depth, animation and sprite.
+const std::vector<Field>& builtin_fields() {
+    static const std::vector<Field> fields = {
+        Field{"visible", [](const Instance& i) { return Value(i.visible ? 1.0 : 0.0); },
+              [](Instance& i, const Value& v) {
+                  if (!std::holds_alternative<double>(v)) return false;
+                  i.visible = std::get<double>(v) > 0.5;
+                  return true;
+              }},
+        number_field("image_alpha", &Instance::image_alpha),
+        number_field("image_angle", &Instance::image_angle),
+        number_field("image_speed", &Instance::image_speed),
+        number_field("image_index", &Instance::image_index),
+        number_field("depth", &Instance::depth),
+        scale_field("image_xscale", &Instance::image_xscale),
+        scale_field("image_yscale", &Instance::image_yscale),
+        sprite_field("sprite_index", &Instance::sprite_index),
+        sprite_field("mask_index", &Instance::mask_index),
+    };
+    return fields;
+}
+
+}  // namespace
+
 const Field* ObjectType::field(const std::string& wanted) const {
     for (const ObjectType* t = this; t; t = t->parent)
         for (const Field& f : t->fields)
             if (f.name == wanted) return &f;
+    for (const Field& f : builtin_fields())
+        if (f.name == wanted) return &f;
     return nullptr;
 }
 

@@ -46,7 +46,9 @@ class ObjectType {
     std::vector<ContactHandler> contacts;  // this type's own; parents' are inherited
 
     bool is_a(const ObjectType& other) const;
-    const Field* field(const std::string& name) const;  // searches parents too
+    // Searches parents too, then what every instance has (visible, image_alpha, image_xscale,
+    // image_yscale, image_angle, image_speed, image_index, depth, sprite_index, mask_index).
+    const Field* field(const std::string& name) const;
     std::vector<const Field*> all_fields() const;
     // Contact handlers of this type and its parents; a child's handler for a type replaces
     // its parent's.

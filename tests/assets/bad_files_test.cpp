@@ -152,6 +152,18 @@ TEST(BadRoomFiles, UnsupportedTiledFeaturesAreRefusedWithTheFix) {
                 HasSubstr("map property \"velocidade\": expected one of number, speed"));
 }
 
+TEST(BadRoomFiles, ValuesOfAnUnexpectedKindAreAnAssetError) {
+    TempDir dir;
+    json o = object(1, "", "Teste_Erro_Alvo", 0, 0);
+    o["id"] = "um";
+    EXPECT_THAT(room_error(dir, one_object(o)),
+                HasSubstr("rm_Ruim.tmj: expected Tiled's JSON map format"));
+    json map = tiled_map(json::array());
+    map["width"] = "vinte";
+    EXPECT_THAT(room_error(dir, map),
+                HasSubstr("map: key \"width\": expected a whole number of at least 1"));
+}
+
 // A small assets folder that loads, for breaking one of its files at a time.
 struct SmallAssets : TempDir {
     SmallAssets() {
