@@ -232,10 +232,10 @@ int play(Options o) {
         if (live_input) {
             std::vector<engine::InputEvent> live;
             open = backend->poll(live);
-            if (recorder) recorder->events(frame, live);
             events.insert(events.end(), live.begin(), live.end());
         }
         if (!open) break;
+        if (recorder) recorder->events(frame, events);
 
         backend->begin_frame(world.room().background);
         world.step_frame(events);

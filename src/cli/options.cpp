@@ -33,8 +33,6 @@ void check_combinations(const Options& o) {
     if (o.replay && (o.room || !o.sets.empty() || o.seed_given || o.platform_given))
         throw UsageError{
             "--replay takes the room, seed, platform and --set values from the recording"};
-    if (o.record && o.input)
-        throw UsageError{"--record writes what a person plays; it cannot start from --input"};
 }
 
 }  // namespace

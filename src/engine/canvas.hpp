@@ -36,6 +36,9 @@ class Canvas {
     virtual void circle(double x, double y, double radius, Color color, double alpha,
                         bool outline = false) = 0;
     virtual void set_blend(BlendMode mode) = 0;
+    // Gets a sprite's art ready before it is first drawn, so that a room's first frames do
+    // not stall on decoding it. Nothing to do where nothing is drawn.
+    virtual void preload(SpriteId sprite) {}
 
     // Off-screen surfaces: ids from 1; 0 means the screen itself.
     virtual int surface_create(int w, int h) = 0;

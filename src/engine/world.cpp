@@ -94,6 +94,15 @@ void World::change_room(const RoomDef& def) {
     for (const PlacedInstance& placed : def.instances) place(placed);
     if (const RoomCode* code = room_code().find(def.name)) (*code)(*this);
     for_each_active([](Instance& i) { i.on_room_start(); });
+    preload_room_art();
+}
+
+void World::preload_room_art() {
+    for (const Background& b : backgrounds_) canvas_->preload(b.def.sprite);
+    for (const TileLayer& l : tile_layers_)
+        for (const Tile& t : l.tiles) canvas_->preload(t.tileset);
+    for (const Instance* i : all_)
+        if (!i->removed_) canvas_->preload(i->sprite_index);
 }
 
 void World::place(const PlacedInstance& placed) {

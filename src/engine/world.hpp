@@ -165,6 +165,7 @@ class World {
     const TimelineRegistry& timelines() const { return *timelines_; }
 
     void set_context(GameContext* ctx) { context_ = ctx; }
+    bool has_context() const { return context_ != nullptr; }
     template <class T>
     T& context() const {
         return static_cast<T&>(*context_);
@@ -192,6 +193,7 @@ class World {
     void draw_background(const Background& b);
 
     void change_room(const RoomDef& room);
+    void preload_room_art();
     void place(const PlacedInstance& placed);
     void set_active(Instance& inst, bool active);
     void unlink(Instance& inst);

@@ -29,9 +29,9 @@ constexpr std::array<LinhaCreditos, 13> kCreditos{{
     {7, ""},
     {-1, "Cerejeira's own sound generator"},
     {-1, "Tunes written for Cerejeira"},
-    {-1, "TimGM6mb sound font: Tim Brechbill"},
+    {-1, "TimGM6mb: Tim Brechbill"},
     {-1, "FluidSynth synthesizer"},
-    {-1, "SDL_mixer: Sam Lantinga"},
+    {-1, "SDL_mixer: Sam Lantinga,"},
     {-1, "Stephane Peter, Ryan C. Gordon"},
 }};
 

@@ -1,8 +1,5 @@
 #include "game/player/jogador.hpp"
 
-#include <cmath>
-
-#include "engine/numbers.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/player/dano.hpp"
@@ -11,8 +8,6 @@
 #include "game/player/sprites_jogador.hpp"
 
 namespace game {
-
-namespace num = engine::num;
 
 const engine::TypeDef<Jogador> jogador_def{
     "Jogador", "", [](auto& t) {
@@ -102,11 +97,7 @@ void Jogador::fim_da_estrela() {
 
 void Jogador::alinhar_com_salvador() {
     engine::Instance* s = world().get(salvador.id);
-    if (!s) return;
-    const double alvo = s->bbox().bottom;
-    // In steps of a tenth of a pixel, as far as it takes.
-    for (int i = 0; i < 100000 && num::ne(bbox().bottom, alvo); ++i)
-        y += num::lt(bbox().bottom, alvo) ? 0.1 : -0.1;
+    if (s) y += s->bbox().bottom - bbox().bottom;  // feet level with the rescuer's
 }
 
 void Jogador::soltar_pulo_simulado() {

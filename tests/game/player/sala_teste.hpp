@@ -95,7 +95,7 @@ struct SalaTeste {
             sounds.add({name, index++, engine::SoundKind::Effect, 20, ""});
         sounds.add({"mus_Estrela", index++, engine::SoundKind::Music, 600, ""});
         engine::RoomDef room;
-        room.name = "rm_Teste";
+        room.name = "rm_Sala_Movimento";
         room.width = 4000;
         room.height = 2000;
         rooms.add(room);
@@ -104,7 +104,7 @@ struct SalaTeste {
         setup.sounds = &sounds;
         setup.rooms = &rooms;
         world = std::make_unique<engine::World>(setup);
-        world->enter_room("rm_Teste");
+        world->enter_room("rm_Sala_Movimento");
     }
 
     engine::SpriteId sprite(const std::string& name, int w, int h, engine::Box box, double ox = 0,

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object_type.hpp"
+#include "engine/world.hpp"
+#include "game/player/jogador.hpp"
+
+namespace game {
+
+// The level's pieces meet the other subsystems' objects by type name and through their field
+// tables, so that a level whose room lacks one of them simply has none.
+
+// A registered type by name, or nullptr.
+const engine::ObjectType* tipo(const char* nome);
+
+// Every live instance of a type in creation order; none when the type is unknown.
+std::vector<engine::Instance*> instancias(engine::World& w, const char* nome);
+
+// The players of the level, in creation order.
+std::vector<Jogador*> jogadores(engine::World& w);
+
+// A field read as a number: 0 when the type has no such field or it holds text.
+double ler_campo(const engine::Instance& i, const std::string& nome);
+// Writes a number into a field; false when the type has no such field.
+bool escrever_campo(engine::Instance& i, const std::string& nome, double valor);
+
+}  // namespace game

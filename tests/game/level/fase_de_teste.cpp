@@ -1,0 +1,160 @@
+#include "fase_de_teste.hpp"
+
+#include "assets/asset_test_support.hpp"
+#include "engine/numbers.hpp"
+#include "game/level/controle_fase.hpp"
+#include "game/level/jogadores.hpp"
+
+namespace game::teste {
+
+namespace {
+
+// A cherry as the level sees it: removing it counts it as taken.
+struct Cherry_Substituta : engine::Instance {
+    int numero = 0;
+    void on_destroy() override {
+        Controle_Fase* c = controle_fase(world());
+        if (!c) return;
+        int* flags[] = {&c->temp_cherry0, &c->temp_cherry1, &c->temp_cherry2};
+        if (numero >= 0 && numero < 3) *flags[numero] = 1;
+    }
+};
+
+template <class T, class F>
+void registrar_se_falta(const char* nome, const char* pai, const char* sprite, F&& campos) {
+    if (engine::types().find(nome)) return;
+    engine::ObjectType& t = engine::types().add(nome, pai, [] { return std::make_unique<T>(); });
+    t.sprite = sprite;
+    engine::TypeBuilder<T> b(t);
+    campos(b);
+}
+
+void simples(const char* nome, const char* pai, const char* sprite = "") {
+    if (!engine::types().find(nome)) engine::types().add_plain(nome, pai, sprite);
+}
+
+// The game's own sprites and sounds, with the plain object types of its asset files; the
+// families other subsystems will define get stand-ins until they do.
+void registrar_tipos() {
+    simples("Inimigo_Pai", "");
+    simples("Teste_Inimigo", "Inimigo_Pai", "spr_Teste_Bloco");
+    simples("Bomba", "", "spr_Teste_Bloco");
+    registrar_se_falta<Cherry_Substituta>("Cherry", "", "spr_Teste_Bloco", [](auto& b) {
+        b.field("numero", &Cherry_Substituta::numero);
+    });
+}
+
+void sprite_de_teste(engine::SpriteRegistry& r) {
+    engine::SpriteInfo s;
+    s.name = "spr_Teste_Bloco";
+    s.width = s.height = 40;
+    s.origin_x = s.origin_y = 20;
+    s.box = {0, 0, 40, 40};
+    r.add(s);
+}
+
+engine::RoomDef sala_vazia(const std::string& nome, int numero) {
+    engine::RoomDef sala;
+    sala.name = nome;
+    sala.number = numero;
+    return sala;
+}
+
+}  // namespace
+
+engine::PlacedInstance colocar(const std::string& tipo, double x, double y,
+                               std::vector<std::pair<std::string, engine::Value>> params,
+                               double xscale, double yscale) {
+    engine::PlacedInstance p;
+    p.type = tipo;
+    p.x = x;
+    p.y = y;
+    p.xscale = xscale;
+    p.yscale = yscale;
+    p.params = std::move(params);
+    return p;
+}
+
+FaseDeTeste::FaseDeTeste(engine::PlatformKind plataforma)
+    : sprites(assettest::game_assets().sprites), sounds(assettest::game_assets().sounds) {
+    registrar_tipos();
+    sprite_de_teste(sprites);
+    rooms.add(sala_vazia("rm_Intro", 0));
+    for (int m = 0; m < 5; ++m)
+        rooms.add(sala_vazia("rm_Menu_Fases_Mundo_" + std::to_string(m + 1), 4 + m));
+    engine::RoomDef intro = sala_vazia("rm_Intro_Fase", 9);
+    for (const char* fundo : {"spr_Fundo_13", "spr_Fundo_8"}) {
+        engine::BackgroundDef b;
+        b.sprite = sprites.find(fundo);
+        intro.backgrounds.push_back(b);
+    }
+    intro.instances.push_back(colocar("Intro_Fase", 0, 0));
+    rooms.add(intro);
+    jogo.save_dir = pasta.str();
+    engine::WorldSetup setup;
+    setup.sprites = &sprites;
+    setup.sounds = &sounds;
+    setup.rooms = &rooms;
+    setup.device.platform = plataforma;
+    world = std::make_unique<engine::World>(setup);
+    world->set_context(&jogo);
+    world->set_output(tela, som, anuncios);
+    create_globals(*world);
+    boot_state(*world);
+}
+
+engine::RoomDef FaseDeTeste::sala_plana(const std::string& nome, int numero,
+                                        std::vector<engine::PlacedInstance> extras) const {
+    engine::RoomDef sala = sala_vazia(nome, numero);
+    sala.width = 6000;
+    sala.height = 2000;
+    sala.view.x = 0;
+    sala.view.y = kChaoY - 900;
+    sala.instances.push_back(colocar("Controle_Fase", 0, 0));
+    sala.instances.push_back(colocar("View", 0, 0));
+    sala.instances.push_back(
+        colocar("Bloqueio_Reto", 0, kChaoY, {}, sala.width / 70, (sala.height - kChaoY) / 70));
+    for (engine::PlacedInstance& p : extras) sala.instances.push_back(std::move(p));
+    return sala;
+}
+
+Jogador* FaseDeTeste::jogador(int slot, double x, double y, int power_up) {
+    Jogador* j = world->create<Jogador>(x, y);
+    j->jogador = slot;
+    j->power_up = power_up;
+    return j;
+}
+
+std::vector<Jogador*> FaseDeTeste::jogadores() {
+    return game::jogadores(*world);
+}
+
+engine::Instance* FaseDeTeste::primeiro(const char* tipo) {
+    std::vector<engine::Instance*> todas = instancias(*world, tipo);
+    return todas.empty() ? nullptr : todas.front();
+}
+
+void FaseDeTeste::quadro() {
+    world->step_frame(eventos);
+    eventos.clear();
+}
+
+int FaseDeTeste::tocados(const std::string& nome) const {
+    int n = 0;
+    for (const auto& s : world->audio().started()) n += s.name == nome;
+    return n;
+}
+
+std::string FaseDeTeste::nome_da_faixa(engine::SoundId indice) const {
+    const engine::SoundInfo* info = sounds.get(indice);
+    return info ? info->name : "";
+}
+
+std::string FaseDeTeste::musica() const {
+    engine::Audio& audio = world->audio();
+    if (!audio.music_playing()) return "";
+    const engine::SoundInfo* info = sounds.get(audio.music_track());
+    return info ? info->name : "";
+}
+
+}  // namespace game::teste
