@@ -64,12 +64,24 @@ void Adicionar_Moeda(engine::World& w) {
     e.moedas = {0, 0};
 }
 
-void brilho_de_pegar(Jogador& j, const engine::Instance& coisa, const char* sprite) {
+namespace {
+
+void brilho(Jogador& j, const engine::EmitterRegion& onde, const char* sprite) {
     engine::World& w = j.world();
     const int tipo = j.particulas.tipos[Particula::Brilho];
     if (!tipo) return;
     w.particles().type(tipo).sprite = w.sprite(sprite);
-    j.particulas.explodir(w, Particula::Brilho, sobre_a_caixa(coisa), 1);
+    j.particulas.explodir(w, Particula::Brilho, onde, 1);
+}
+
+}  // namespace
+
+void brilho_de_pegar(Jogador& j, const engine::Instance& coisa, const char* sprite) {
+    brilho(j, sobre_a_caixa(coisa), sprite);
+}
+
+void brilho_de_pegar(Jogador& j, double x, double y, const char* sprite) {
+    brilho(j, {x, x, y, y}, sprite);
 }
 
 namespace {

@@ -11,5 +11,6 @@ void Adicionar_Moeda(engine::World& w);
 
 // The pickup sparkle over `coisa`, with the look of the thing picked up.
 void brilho_de_pegar(Jogador& j, const engine::Instance& coisa, const char* sprite);
+void brilho_de_pegar(Jogador& j, double x, double y, const char* sprite);
 
 }  // namespace game
