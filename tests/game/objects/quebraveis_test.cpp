@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "game/objects/bloco_gelo.hpp"
+#include "game/objects/fase_objetos.hpp"
+#include "game/objects/tijolo.hpp"
+
+namespace {
+
+using game::Bloco_Gelo;
+using game::Jogador;
+using game::Tijolo;
+using objetostest::FaseObjetos;
+
+constexpr double kChao = 1000;
+
+TEST(Tijolo, AHeadBreaksItAndStopsTheRise) {
+    FaseObjetos f;
+    f.chao(kChao);
+    auto* t = f.criar<Tijolo>(965, kChao - 200 - 70);  // its bottom 200 px above the floor
+    Jogador* j = f.jogador(0, 1000, kChao);
+    f.quadro();
+    j->vs = -20;
+    j->pulo = 1;
+    double topo_mais_alto = j->bbox().top;
+    for (int i = 0; i < 20 && !t->removed(); ++i) {
+        f.quadro();
+        topo_mais_alto = std::min(topo_mais_alto, j->bbox().top);
+    }
+    ASSERT_TRUE(t->removed());
+    EXPECT_GE(topo_mais_alto, kChao - 200);
+    EXPECT_GE(j->vs, 0);
+    EXPECT_EQ(f.tocados("snd_Muro_Destruido"), 1);
+}
+
+// The brick stands in the player's way on the floor.
+struct ComParede : FaseObjetos {
+    Tijolo* tijolo;
+    Bloco_Gelo* gelo;
+    Jogador* j;
+    ComParede() {
+        chao(kChao);
+        tijolo = criar<Tijolo>(1100, kChao - 70);
+        gelo = criar<Bloco_Gelo>(1300, kChao - 35);
+        j = jogador(0, 1100 - 19, kChao);  // one pixel short of the brick
+    }
+};
+
+TEST(Tijolo, AStarPlayerWalkingIntoBricksAndIceBreaksThem) {
+    ComParede f;
+    f.j->estrela = 1;
+    for (int i = 0; i < 60; ++i) {
+        f.j->hs = 9;
+        f.quadro();
+    }
+    EXPECT_TRUE(f.tijolo->removed());
+    EXPECT_TRUE(f.gelo->removed());
+    EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 1);
+}
+
+TEST(Tijolo, ASlidingPlayerBreaksBricksButNotIce) {
+    ComParede f;
+    for (int i = 0; i < 60; ++i) {
+        f.j->hs = 9;
+        f.j->sprite_index = f.j->sprite_escorregando;
+        f.quadro();
+    }
+    EXPECT_TRUE(f.tijolo->removed());
+    EXPECT_FALSE(f.gelo->removed());
+}
+
+TEST(Tijolo, WalkingIntoItWithoutStarOrSlideDoesNothing) {
+    ComParede f;
+    for (int i = 0; i < 30; ++i) {
+        f.j->hs = 9;
+        f.quadro();
+    }
+    EXPECT_FALSE(f.tijolo->removed());
+    EXPECT_LE(f.j->bbox().right, 1100);
+}
+
+class Pouso : public ::testing::TestWithParam<std::pair<double, bool>> {};
+
+// Only a landing faster than 5 px a frame shatters the block.
+TEST_P(Pouso, AnIceBlockShattersOnlyAbove5) {
+    auto [vs, quebra] = GetParam();
+    FaseObjetos f;
+    f.chao(kChao);
+    auto* g = f.criar<Bloco_Gelo>(1000, kChao - 35 - 3);  // 3 px above the floor
+    g->vs = vs;
+    f.quadro();
+    EXPECT_EQ(g->removed(), quebra);
+    if (!quebra) {
+        EXPECT_DOUBLE_EQ(g->bbox().bottom, kChao);
+        f.quadros(10);
+        EXPECT_FALSE(g->removed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gelo, Pouso,
+                         ::testing::Values(std::pair{5.0, false}, std::pair{6.0, true},
+                                           std::pair{12.0, true}));
+
+TEST(BlocoGelo, AFallingBlockPushesAPlayerInTheAirDown) {
+    FaseObjetos f;
+    auto* g = f.criar<Bloco_Gelo>(1000, 500);
+    Jogador* j = f.jogador(0, 1000, 500 + 35 + 80 + 1);  // its head just under the block
+    j->alarm[game::TimerJogador::Congelado] = -1;
+    g->vs = 10;
+    j->vs = 0;
+    f.quadro();
+    EXPECT_FALSE(j->removed());
+    EXPECT_GE(j->bbox().top, g->bbox().bottom);
+}
+
+TEST(BlocoGelo, AFallingBlockCrushesAPlayerOnTheGround) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Jogador* j = f.jogador(0, 1000, kChao);
+    f.quadro();
+    auto* g = f.criar<Bloco_Gelo>(1000, j->bbox().top - 35 - 2);
+    g->vs = 4;
+    f.quadros(2);
+    EXPECT_TRUE(j->removed());
+    EXPECT_EQ(f.e().vidas[0][1], 4);
+}
+
+TEST(BlocoGelo, ADiveBreaksTheBlockUnderTheFeetAndBounces) {
+    FaseObjetos f;
+    f.chao(kChao);
+    auto* g = f.criar<Bloco_Gelo>(1000, kChao - 35);
+    Jogador* j = f.jogador(0, 1000, kChao - 70 - 100, game::Poder::Verde);
+    j->vs = 30;
+    j->pulo = 2;
+    for (int i = 0; i < 10 && !g->removed(); ++i) f.quadro();
+    ASSERT_TRUE(g->removed());
+    EXPECT_LT(j->vs, 0);
+    EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 2);  // the dive's and the block's own
+}
+
+TEST(CriadorGelo, MakesABlockEveryTempoFramesTheFirstAfterThreeSeconds) {
+    FaseObjetos f;
+    auto* c = f.criar<game::Criador_Gelo>(1000, 300);
+    c->tempo = 60;
+    c->tamanhoX = 3;
+    f.quadros(179);
+    EXPECT_EQ(f.quantos("Bloco_Gelo"), 0);
+    f.quadro();
+    auto blocos = f.world->all_of<Bloco_Gelo>();
+    ASSERT_EQ(blocos.size(), 1u);
+    EXPECT_DOUBLE_EQ(blocos[0]->image_xscale, 3);
+    f.quadros(60);
+    EXPECT_EQ(f.quantos("Bloco_Gelo"), 2);
+}
+
+}  // namespace
