@@ -4,7 +4,8 @@
 Every room of the game gets a file with its number, size and view, so that the room registry
 is complete from the start; a room whose layout is not built yet is empty (its background
 colour and nothing placed). Existing files are kept, so a room laid out in Tiled is never
-overwritten; --force rewrites them all. The test room rm_Teste is always rewritten: it is
+overwritten; --force rewrites them all except the level rooms and rm_Intro_Fase, which
+tools/make_level_rooms.py writes. The test room rm_Teste is always rewritten: it is
 the loader's and the engine's fixture.
 
     tools/make_rooms.py [--force]
@@ -83,9 +84,18 @@ def level_size(start):
     return math.ceil(w / TILE) * TILE, math.ceil(h / TILE) * TILE
 
 
+def has_course(path):
+    """True for a room that tools/make_level_rooms.py gave a course; that tool rewrites it."""
+    try:
+        with open(path) as fp:
+            return any(l.get("name") == "course" for l in json.load(fp).get("layers", []))
+    except (OSError, ValueError):
+        return False
+
+
 def write(name, data, force):
     path = os.path.join(ROOMS, name + ".tmj")
-    if os.path.exists(path) and not force:
+    if os.path.exists(path) and (not force or has_course(path)):
         return False
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as fp:

@@ -50,6 +50,9 @@ struct Jogador : Criatura {
     void on_destroy() override;
     void on_draw(engine::Canvas& canvas) override;
     void poeira_de_mergulho() override;
+    // The player's contacts with what it passes pixel by pixel (contatos_jogador.cpp).
+    void Interacoes_Horizontal() override;
+    void Interracoes_Vertical() override;
 
     ParticulasJogador particulas;
 

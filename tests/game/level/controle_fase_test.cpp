@@ -69,7 +69,7 @@ TEST_F(Controle, APlayerHighAboveTheMarkerWithNothingBetweenCompletes) {
 }
 
 TEST_F(Controle, AFloorOrAPlatformBetweenThePlayerAndTheMarkerKeepsTheLevelGoing) {
-    for (const char* entre : {"Teste_Chao", "Teste_Plataforma"}) {
+    for (const char* entre : {"Bloqueio_Reto", "Bloqueio_Reto_Atravessavel"}) {
         SCOPED_TRACE(entre);
         t.adicionar_sala(t.sala_plana("rm_Teste_Fase", FaseDeTeste::kSalaTeste,
                                       {colocar("Final_Fase", kMarcaX, FaseDeTeste::kChaoY - 1),
@@ -251,10 +251,10 @@ TEST_F(Controle, TheLevelMusicStartsAgainWheneverItStops) {
     entrar();
     t.jogador(0, 500, kNoChao);
     t.quadro();
-    EXPECT_EQ(t.musica(), "mus_Faixa_3");
+    EXPECT_EQ(t.musica(), t.nome_da_faixa(3));
     t.world->audio().music_stop();
     t.quadro();
-    EXPECT_EQ(t.musica(), "mus_Faixa_3");
+    EXPECT_EQ(t.musica(), t.nome_da_faixa(3));
     ASSERT_FALSE(t.som.musicas.empty());
     EXPECT_TRUE(t.som.musicas.back().repetir);
 }
@@ -268,7 +268,7 @@ TEST_F(Controle, TheHiddenCoinsJingleSilencesTheMusicAndAStoryKeepsItOff) {
     t.quadro();
     EXPECT_EQ(t.musica(), "");
     t.quadros(40);
-    EXPECT_EQ(t.musica(), "mus_Faixa_3");
+    EXPECT_EQ(t.musica(), t.nome_da_faixa(3));
     c().historia = 1;
     t.world->audio().music_stop();
     t.quadros(3);

@@ -1,5 +1,6 @@
 #include "fase_de_teste.hpp"
 
+#include "assets/asset_test_support.hpp"
 #include "engine/numbers.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/jogadores.hpp"
@@ -32,97 +33,24 @@ void simples(const char* nome, const char* pai, const char* sprite = "") {
     if (!engine::types().find(nome)) engine::types().add_plain(nome, pai, sprite);
 }
 
+// The game's own sprites and sounds, with the plain object types of its asset files; the
+// families other subsystems will define get stand-ins until they do.
 void registrar_tipos() {
-    simples("Colisor_Pai", "");
-    simples("Colisor_Atravessavel", "");
-    simples("Escada", "");
-    simples("Nadando", "");
-    for (const char* chao :
-         {"Bloqueio_Reto", "Bloqueio_Reto_Vertical", "Bloqueio_Angular", "Bloqueio_Reto_Gelo",
-          "Bloqueio_Reto_Vertical_Gelo", "Bloqueio_Angular_Gelo"})
-        simples(chao, "Colisor_Pai", "spr_Teste_Chao");
-    simples("Bloqueio_Reto_Atravessavel", "Colisor_Atravessavel", "spr_Teste_Plataforma");
-    simples("Bloqueio_Reto_Atravessavel_Gelo", "Colisor_Atravessavel", "spr_Teste_Plataforma");
-    simples("Teste_Chao", "Colisor_Pai", "spr_Teste_Chao");
-    simples("Teste_Plataforma", "Colisor_Atravessavel", "spr_Teste_Plataforma");
     simples("Inimigo_Pai", "");
     simples("Teste_Inimigo", "Inimigo_Pai", "spr_Teste_Bloco");
-    simples("Arvore", "", "spr_Teste_Bloco");
     simples("Bomba", "", "spr_Teste_Bloco");
     registrar_se_falta<Cherry_Substituta>("Cherry", "", "spr_Teste_Bloco", [](auto& b) {
         b.field("numero", &Cherry_Substituta::numero);
     });
 }
 
-engine::SpriteId sprite(engine::SpriteRegistry& r, const std::string& nome, int frames, int w,
-                        int h, double ox, double oy, engine::Box box) {
+void sprite_de_teste(engine::SpriteRegistry& r) {
     engine::SpriteInfo s;
-    s.name = nome;
-    s.frames = frames;
-    s.width = w;
-    s.height = h;
-    s.origin_x = ox;
-    s.origin_y = oy;
-    s.box = box;
-    return r.add(s);
-}
-
-void sprites_da_fase(engine::SpriteRegistry& r) {
-    sprite(r, "spr_Botoes", 11, 64, 64, 0, 0, {0, 0, 64, 64});
-    sprite(r, "spr_Hud", 19, 64, 64, 32, 32, {0, 0, 64, 64});
-    sprite(r, "spr_Barras", 2, 200, 24, 0, 0, {0, 0, 200, 24});
-    sprite(r, "spr_Toque", 6, 120, 120, 60, 60, {0, 0, 120, 120});
-    sprite(r, "spr_Final_Fase", 4, 80, 160, 40, 160, {20, 0, 60, 160});
-    sprite(r, "spr_Checkpoint", 4, 60, 120, 30, 120, {10, 0, 50, 120});
-    sprite(r, "spr_Checkpoint_1", 4, 60, 120, 30, 120, {10, 0, 50, 120});
-    sprite(r, "spr_Tileset_1", 1, 740, 444, 0, 0, {0, 0, 740, 444});
-    for (int i = 0; i < 16; ++i)
-        sprite(r, "spr_Fundo_" + std::to_string(i), 1, 1920, 1080, 0, 0, {0, 0, 1920, 1080});
-    sprite(r, "spr_Teste_Chao", 1, 70, 70, 0, 0, {0, 0, 70, 70});
-    sprite(r, "spr_Teste_Plataforma", 1, 70, 20, 0, 0, {0, 0, 70, 20});
-    sprite(r, "spr_Teste_Bloco", 1, 40, 40, 20, 20, {0, 0, 40, 40});
-    sprite(r, "spr_Teste_Corpo", 1, 70, 90, 35, 45, {17, 10, 53, 90});
-    static const char* const kAnimacoes[] = {"Caindo",   "Andando",      "Pulando", "Parado",
-                                             "Abaixado", "Escorregando", "Nadando", "Escalando",
-                                             "Atingido", "Frente"};
-    for (int p = 1; p <= 4; ++p)
-        for (const char* a : kAnimacoes)
-            sprite(r, "spr_Jogador" + std::to_string(p) + "_" + a, 1, 70, 90, 35, 45,
-                   {17, 10, 53, 90});
-    sprite(r, "spr_Bolha_2", 1, 120, 120, 60, 60, {20, 20, 100, 100});
-}
-
-void sons_da_fase(engine::SoundRegistry& r) {
-    auto musica = [&](const std::string& nome, int indice, int quadros) {
-        r.add({nome, indice, engine::SoundKind::Music, quadros, ""});
-    };
-    for (int i = 0; i <= 18; ++i) {
-        switch (i) {
-            case 6:
-                musica("mus_Fase_Final_Green", i, 600);
-                break;
-            case 8:
-                musica("mus_Intro", i, 900);
-                break;
-            case 13:
-                musica("mus_Mapa", i, 900);
-                break;
-            case 14:
-                musica("mus_Intro_Fase", i, 200);
-                break;
-            case 15:
-                musica("mus_Estrela", i, 900);
-                break;
-            default:
-                musica("mus_Faixa_" + std::to_string(i), i, 300);
-                break;
-        }
-    }
-    int indice = 19;
-    for (const char* efeito :
-         {"snd_Perdeu_Fase", "snd_Passou_Fase", "snd_Checkpoint", "snd_Pegou_Todas_Moedas_Inv",
-          "snd_Cherry", "snd_Morrer", "snd_Jogador_Morto"})
-        r.add({efeito, indice++, engine::SoundKind::Effect, 40, ""});
+    s.name = "spr_Teste_Bloco";
+    s.width = s.height = 40;
+    s.origin_x = s.origin_y = 20;
+    s.box = {0, 0, 40, 40};
+    r.add(s);
 }
 
 engine::RoomDef sala_vazia(const std::string& nome, int numero) {
@@ -147,10 +75,10 @@ engine::PlacedInstance colocar(const std::string& tipo, double x, double y,
     return p;
 }
 
-FaseDeTeste::FaseDeTeste(engine::PlatformKind plataforma) {
+FaseDeTeste::FaseDeTeste(engine::PlatformKind plataforma)
+    : sprites(assettest::game_assets().sprites), sounds(assettest::game_assets().sounds) {
     registrar_tipos();
-    sprites_da_fase(sprites);
-    sons_da_fase(sounds);
+    sprite_de_teste(sprites);
     rooms.add(sala_vazia("rm_Intro", 0));
     for (int m = 0; m < 5; ++m)
         rooms.add(sala_vazia("rm_Menu_Fases_Mundo_" + std::to_string(m + 1), 4 + m));
@@ -185,7 +113,7 @@ engine::RoomDef FaseDeTeste::sala_plana(const std::string& nome, int numero,
     sala.instances.push_back(colocar("Controle_Fase", 0, 0));
     sala.instances.push_back(colocar("View", 0, 0));
     sala.instances.push_back(
-        colocar("Teste_Chao", 0, kChaoY, {}, sala.width / 70, (sala.height - kChaoY) / 70));
+        colocar("Bloqueio_Reto", 0, kChaoY, {}, sala.width / 70, (sala.height - kChaoY) / 70));
     for (engine::PlacedInstance& p : extras) sala.instances.push_back(std::move(p));
     return sala;
 }
@@ -215,6 +143,11 @@ int FaseDeTeste::tocados(const std::string& nome) const {
     int n = 0;
     for (const auto& s : world->audio().started()) n += s.name == nome;
     return n;
+}
+
+std::string FaseDeTeste::nome_da_faixa(engine::SoundId indice) const {
+    const engine::SoundInfo* info = sounds.get(indice);
+    return info ? info->name : "";
 }
 
 std::string FaseDeTeste::musica() const {

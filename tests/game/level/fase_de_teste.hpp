@@ -106,7 +106,7 @@ engine::PlacedInstance colocar(const std::string& tipo, double x, double y,
                                std::vector<std::pair<std::string, engine::Value>> params = {},
                                double xscale = 1, double yscale = 1);
 
-// A running game with the level's sprites and sounds, the map rooms of the five worlds, the
+// A running game with the game's sprites and sounds, the map rooms of the five worlds, the
 // entry room and whatever level rooms a test adds; the game state is booted as at start.
 struct FaseDeTeste {
     static constexpr double kChaoY = 1400;  // top of the floor of `sala_plana`
@@ -149,6 +149,7 @@ struct FaseDeTeste {
     }
     int tocados(const std::string& som) const;
     std::string musica() const;  // the track playing, or ""
+    std::string nome_da_faixa(engine::SoundId indice) const;
 };
 
 }  // namespace game::teste

@@ -106,7 +106,7 @@ TEST_F(SalasFase, ALevelStartsItsMusicLooping) {
     t.e().jogador = {1, 0, 0, 0};
     entrar("rm_Fase_Ice_1");
     EXPECT_EQ(t.e().musica, 10);
-    EXPECT_EQ(t.musica(), "mus_Faixa_10");
+    EXPECT_EQ(t.musica(), t.nome_da_faixa(10));
     ASSERT_FALSE(t.som.musicas.empty());
     EXPECT_TRUE(t.som.musicas.back().repetir);
 }

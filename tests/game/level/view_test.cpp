@@ -193,7 +193,7 @@ TEST_F(Regiao, PlayersTheControllerAndSolidsAreNeverFrozen) {
     t.jogador(1, 2500, 1300);
     t.quadros(8);
     EXPECT_TRUE(longe->active());
-    EXPECT_TRUE(t.primeiro("Teste_Chao")->active());
+    EXPECT_TRUE(t.primeiro("Bloqueio_Reto")->active());
     EXPECT_TRUE(t.primeiro("Controle_Fase")->active());
 }
 

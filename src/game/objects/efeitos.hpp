@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/particles.hpp"
+#include "engine/world.hpp"
+
+namespace game {
+
+// The particle effects of level objects (shards, splinters, dust, sparkles), made once per run
+// and shared: an object that bursts as it goes cannot keep a particle type of its own.
+struct Efeitos : engine::Instance {
+    std::map<std::string, int> tipos;
+    int sistema = 0;
+
+    void on_create() override { persistent = true; }
+    void on_draw(engine::Canvas&) override {}
+};
+
+// The effect named `nome`, made by `fazer` the first time it is asked for.
+int tipo_efeito(engine::World& w, const std::string& nome,
+                const std::function<engine::ParticleType()>& fazer);
+
+// n particles of an effect over an area, drawn over the level's pieces.
+void explodir_efeito(engine::World& w, int tipo, const engine::EmitterRegion& area, int n);
+
+engine::EmitterRegion caixa_de(const engine::Instance& i);
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "game/enemies/caracol.hpp"
+#include "game/enemies/congelado.hpp"
+#include "game/enemies/derrota.hpp"
+#include "game/objects/fase_objetos.hpp"
+#include "game/player/inimigo_destruido.hpp"
+
+namespace {
+
+using game::Caracol;
+using game::Congelado;
+using game::Jogador;
+using objetostest::FaseObjetos;
+
+constexpr double kChao = 1000;
+constexpr double kPes = 30, kMeio = 32;  // the snail's box below and beside its origin
+
+Congelado* caracol_congelado(FaseObjetos& f, double x) {
+    auto* c = f.criar<Caracol>(x, kChao - kPes);
+    return game::Congelar(*c);
+}
+
+TEST(Congelado, FreezingReplacesTheEnemyWithoutAFallingPicture) {
+    FaseObjetos f;
+    f.chao(kChao);
+    auto* c = f.criar<Caracol>(1000, kChao - kPes);
+    c->image_xscale = -1;
+    c->image_alpha = 0.5;
+    Congelado* g = game::Congelar(*c);
+    EXPECT_TRUE(c->removed());
+    EXPECT_EQ(f.quantos("Inimigo_Destruido"), 0);
+    EXPECT_EQ(g->objeto, "Caracol");
+    EXPECT_EQ(g->sprite_index, f.world->sprite("spr_Caracol"));
+    EXPECT_DOUBLE_EQ(g->image_xscale, -1);
+    EXPECT_DOUBLE_EQ(g->image_alpha, 0.5);
+    EXPECT_EQ(g->image_blend, engine::Color::hex(0x17B3E7));
+    EXPECT_EQ(g->image_speed, 0);
+}
+
+TEST(Congelado, AKickSlides136PixelsOnTheGround) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Congelado* g = caracol_congelado(f, 1000);
+    f.quadro();
+    f.jogador(0, 1000 - kMeio - 10, kChao);  // overlapping its left side by 8 px
+    f.quadros(60);
+    EXPECT_DOUBLE_EQ(g->x, 1136);
+    EXPECT_DOUBLE_EQ(g->hs, 0);
+    EXPECT_DOUBLE_EQ(g->bbox().bottom, kChao);
+    EXPECT_FALSE(g->removed());
+}
+
+TEST(Congelado, AKickedBlockClearsTheEnemyInItsWay) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Congelado* g = caracol_congelado(f, 1000);
+    auto* alvo = f.criar<Caracol>(1150, kChao - kPes);
+    f.quadro();
+    f.jogador(0, 1000 - kMeio - 10, kChao);
+    for (int i = 0; i < 30 && !alvo->removed(); ++i) f.quadro();
+    EXPECT_TRUE(alvo->removed());
+    EXPECT_FALSE(g->removed());
+    EXPECT_LT(g->vs, 0);  // it hops over what it hit
+    EXPECT_EQ(f.quantos("Inimigo_Destruido"), 1);
+}
+
+TEST(Congelado, LandingOnItShattersItAndBounces) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Congelado* g = caracol_congelado(f, 1000);
+    Jogador* j = f.jogador(0, 1000, 850);
+    j->vs = 10;
+    for (int i = 0; i < 30 && !g->removed(); ++i) f.quadro();
+    ASSERT_TRUE(g->removed());
+    EXPECT_LT(j->vs, 0);
+    EXPECT_EQ(j->power_up, game::Poder::Nenhum);
+    EXPECT_TRUE(f.world->get(j->id()));  // the ice never hurts
+    EXPECT_EQ(f.quantos("Inimigo_Destruido"), 1);
+    EXPECT_EQ(f.quantos("Caracol"), 0);
+}
+
+TEST(Congelado, ThawsAfterEightSecondsIntoAFreshSnail) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Congelado* g = caracol_congelado(f, 1000);
+    g->image_xscale = -2;
+    f.quadros(8 * 60 - 1);
+    ASSERT_FALSE(g->removed());
+    EXPECT_EQ(f.quantos("Caracol"), 0);
+    f.quadro();
+    EXPECT_TRUE(g->removed());
+    auto caracois = f.world->all_of<Caracol>();
+    ASSERT_EQ(caracois.size(), 1u);
+    EXPECT_DOUBLE_EQ(caracois[0]->x, 1000);
+    EXPECT_DOUBLE_EQ(caracois[0]->image_xscale, 1);
+    EXPECT_DOUBLE_EQ(caracois[0]->hs, 0);
+    EXPECT_EQ(caracois[0]->alarm[0], 1);
+    EXPECT_EQ(f.quantos("Inimigo_Destruido"), 0);
+}
+
+TEST(Congelado, BlinksInItsLastThreeSeconds) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Congelado* g = caracol_congelado(f, 1000);
+    const engine::Color azul = engine::Color::hex(0x17B3E7);
+    f.quadros(5 * 60 - 1);
+    EXPECT_EQ(g->image_blend, azul);
+    f.quadro();
+    EXPECT_EQ(g->image_blend, azul);  // timer at exactly 3 s
+    f.quadro();
+    EXPECT_EQ(g->image_blend, engine::kWhite);
+    f.quadro();
+    EXPECT_EQ(g->image_blend, azul);
+}
+
+TEST(Congelado, TwoFrozenEnemiesMeetingBothShatter) {
+    FaseObjetos f;
+    f.chao(kChao);
+    Congelado* a = caracol_congelado(f, 1000);
+    Congelado* b = caracol_congelado(f, 1040);
+    f.quadro();
+    EXPECT_TRUE(a->removed());
+    EXPECT_TRUE(b->removed());
+    EXPECT_EQ(f.quantos("Inimigo_Destruido"), 2);
+    EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 2);
+}
+
+}  // namespace

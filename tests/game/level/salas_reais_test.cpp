@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "assets/asset_test_support.hpp"
+#include "game/game.hpp"
+#include "game/input/controles.hpp"
+#include "game/level/controle_fase.hpp"
+#include "game/level/final_fase.hpp"
+#include "game/level/jogadores.hpp"
+#include "game/level/salas_fase.hpp"
+#include "game/state/pasta_temporaria.hpp"
+
+namespace game {
+namespace {
+
+// The game's own level rooms, as the asset files hold them, run in a headless world.
+class SalasReais : public ::testing::TestWithParam<int> {
+  protected:
+    SalasReais() {
+        const assets::Assets& a = assettest::game_assets();
+        jogo.save_dir = pasta.str();
+        engine::WorldSetup setup;
+        setup.sprites = &a.sprites;
+        setup.sounds = &a.sounds;
+        setup.rooms = &a.rooms;
+        world = std::make_unique<engine::World>(setup);
+        world->set_context(&jogo);
+        create_globals(*world);
+        boot_state(*world);
+    }
+    const SalaFase& sala() { return salas_fase()[GetParam()]; }
+    void entrar(std::array<double, kSlots> jogando) {
+        Estado_Jogo& e = jogo.estado;
+        e.jogador = jogando;
+        e.mundo_selecionado = e.mundo_Atual = sala().mundo;
+        e.numero_fase_selecionada = sala().fase;
+        world->enter_room(sala().nome);
+    }
+    void quadros(int n, const std::vector<engine::InputEvent>& eventos = {}) {
+        for (int i = 0; i < n; ++i)
+            world->step_frame(i == 0 ? eventos : std::vector<engine::InputEvent>{});
+    }
+
+    teste::PastaTemporaria pasta;
+    Jogo jogo;
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_P(SalasReais, HoldsItsNumberAControllerFirstACameraAndAnEnd) {
+    const engine::RoomDef* def = assettest::game_assets().rooms.find(sala().nome);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->number, sala().numero);
+    ASSERT_FALSE(def->instances.empty());
+    EXPECT_EQ(def->instances.front().type, "Controle_Fase");
+    int cameras = 0, finais = 0;
+    for (const engine::PlacedInstance& p : def->instances) {
+        cameras += p.type == "View";
+        finais += p.type == "Final_Fase";
+    }
+    EXPECT_EQ(cameras, 1);
+    EXPECT_GE(finais, 1);
+}
+
+TEST_P(SalasReais, EveryPlayerStartsOnTheGroundInsideTheRoom) {
+    entrar({1, 1, 1, 1});
+    quadros(60);
+    std::vector<Jogador*> js = jogadores(*world);
+    ASSERT_EQ(js.size(), 4u);
+    for (Jogador* j : js) {
+        const PontoInicio& p = sala().inicio[j->jogador];
+        EXPECT_NEAR(j->x, p.x, 1) << j->jogador;
+        EXPECT_GE(j->y, p.y) << j->jogador;
+        EXPECT_LT(j->y, p.y + 70) << j->jogador;
+        EXPECT_EQ(j->pulo, 0) << j->jogador;
+    }
+    EXPECT_EQ(controle_fase(*world)->fase_terminada, 0);
+    EXPECT_EQ(jogo.estado.musica, sala().musica);
+}
+
+TEST_P(SalasReais, APlayerAtTheEndCompletesTheLevel) {
+    entrar({1, 0, 0, 0});
+    quadros(2);
+    Final_Fase* fim = world->first<Final_Fase>();
+    ASSERT_NE(fim, nullptr);
+    Jogador* j = jogadores(*world).front();
+    j->x = fim->x.get();
+    j->y = fim->y - 45;
+    quadros(1);
+    EXPECT_EQ(controle_fase(*world)->status, 1);
+    EXPECT_EQ(jogo.estado.fase_terminada[sala().fase][sala().mundo], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Todas, SalasReais, ::testing::Range(0, kSalasFase),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(salas_fase()[info.param].nome).substr(8);
+                         });
+
+// The first level played as a player would: run, jump the pit and the block, reach the end,
+// confirm, and land on the world map with the next level open.
+TEST(SalaRealJogada, TheFirstLevelCanBePlayedToTheEndAndBackToTheMap) {
+    teste::PastaTemporaria pasta;
+    Jogo jogo;
+    const assets::Assets& a = assettest::game_assets();
+    jogo.save_dir = pasta.str();
+    engine::WorldSetup setup;
+    setup.sprites = &a.sprites;
+    setup.sounds = &a.sounds;
+    setup.rooms = &a.rooms;
+    engine::World world(setup);
+    world.set_context(&jogo);
+    create_globals(world);
+    boot_state(world);
+    Estado_Jogo& e = jogo.estado;
+    e.jogador = {1, 0, 0, 0};
+    e.numero_fase_selecionada = 0;
+    e.mundo_selecionado = 0;
+    world.enter_room("rm_Fase_GreenLands_1");
+    const int direita = tecla(e, 1, Botao::Direita), pulo = tecla(e, 1, Botao::O);
+    auto evento = [](engine::InputEvent::Kind k, int key) { return engine::InputEvent{k, key}; };
+    using K = engine::InputEvent::Kind;
+    const std::vector<std::pair<int, engine::InputEvent>> roteiro = {
+        {0, evento(K::KeyDown, direita)}, {135, evento(K::KeyDown, pulo)},
+        {150, evento(K::KeyUp, pulo)},    {190, evento(K::KeyDown, pulo)},
+        {205, evento(K::KeyUp, pulo)},    {420, evento(K::KeyDown, pulo)},
+        {421, evento(K::KeyUp, pulo)},
+    };
+    for (int f = 0; f < 440; ++f) {
+        std::vector<engine::InputEvent> eventos;
+        for (const auto& [quando, ev] : roteiro)
+            if (quando == f) eventos.push_back(ev);
+        world.step_frame(eventos);
+    }
+    EXPECT_EQ(world.room().name, "rm_Menu_Fases_Mundo_1");
+    EXPECT_EQ(e.fase_terminada[0][0], 1);
+    EXPECT_EQ(e.fase_bloqueada[1][0], 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Writes the sixty level rooms and the level-entry room rm_Intro_Fase under assets/rooms/.
+
+Until a level is laid out for real, its room holds a short course of its own, sized for its
+start points: a floor with a pit, a few platforms and a block to jump, walls at both ends,
+a checkpoint, the level controller, the camera and the end marker. The rooms that the game's
+start code gives something special get it here too: the scrolling camera rail of
+rm_Fase_GreenLands_3, the (not started) rail of rm_Fase_GreenLands_11, the start line and the
+fire wall of the final chase rm_Fase_GreenLands_12 and the loading cover of rm_Fase_Ice_10.
+
+A room file that does not carry this generator's mark (a room laid out in Tiled) is never
+overwritten; --force rewrites them all.
+
+    tools/make_level_rooms.py [--force]
+"""
+
+import argparse
+import json
+import math
+import os
+
+from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
+
+VIEW_W, VIEW_H = 1920, 1080
+MARK = "course"  # the name of the object layer this generator writes
+FEET = 45  # a player's feet below its origin
+COURSE = 3640  # the course's length after the start points
+WALL = 16 * TILE  # the end walls: higher than any jump
+
+# World word, first room number, background sprite, sky colour, ground of ice.
+WORLDS = [
+    ("GreenLands", 10, "spr_Fundo_7", "#5FA8E8", False),
+    ("Ice", 22, "spr_Fundo_15", "#BFE6FF", True),
+    ("Mushroom", 34, "spr_Fundo_14", "#7E57C2", False),
+    ("Kids", 46, "spr_Fundo_13", "#FFE082", False),
+    ("Candy", 58, "spr_Fundo_12", "#F8BBD0", False),
+]
+
+
+def all_slots(x, y):
+    return [(x, y)] * 4
+
+
+def side_by_side(x, y, step):
+    return [(x + step * i, y) for i in range(4)]
+
+
+# The start point of each player slot, level by level.
+STARTS = {
+    "GreenLands": [all_slots(210, 770), all_slots(210, 210), side_by_side(420, 4555, 175),
+                   all_slots(280, 1610), all_slots(420, 910), all_slots(420, 1400),
+                   all_slots(280, 490), all_slots(210, 770), all_slots(560, 140),
+                   all_slots(280, 1645), side_by_side(240, 790, 10), all_slots(260, 770)],
+    "Ice": [all_slots(210, 770), all_slots(210, 770), all_slots(210, 1470), all_slots(210, 770),
+            all_slots(210, 1680), all_slots(210, 770), all_slots(420, 1680), all_slots(210, 2870),
+            all_slots(210, 700), all_slots(210, 770), all_slots(280, 1680),
+            side_by_side(385, 1855, 20)],
+    "Mushroom": [all_slots(210, 1365), all_slots(1890, 10360), all_slots(210, 1750),
+                 all_slots(210, 1750), all_slots(210, 700), all_slots(210, 1750),
+                 all_slots(210, 1750), all_slots(980, 9660), all_slots(210, 1750),
+                 all_slots(960, 13580), all_slots(210, 630), all_slots(210, 735)],
+    "Kids": [all_slots(210, 1715), all_slots(210, 1715), all_slots(210, 735),
+             all_slots(210, 1715), all_slots(210, 630), all_slots(210, 1540),
+             all_slots(210, 1715), all_slots(210, 735), all_slots(210, 700), all_slots(210, 700),
+             all_slots(210, 1750), all_slots(210, 805)],
+    "Candy": [all_slots(210, 770), all_slots(210, 770), all_slots(210, 1750),
+              all_slots(210, 560), all_slots(210, 560), all_slots(210, 735)]
+             + [all_slots(210, 770)] * 6,
+}
+
+
+def up_to_tile(v):
+    return int(math.ceil(v / TILE) * TILE)
+
+
+class Course:
+    """The objects of one room, in placement order."""
+
+    def __init__(self, ice):
+        self.items = []
+        self.solid = "Bloqueio_Reto_Gelo" if ice else "Bloqueio_Reto"
+        self.oneway = "Bloqueio_Reto_Atravessavel_Gelo" if ice else "Bloqueio_Reto_Atravessavel"
+
+    def add(self, kind, x, y, w=0, h=0, name="", properties=(), **extra):
+        obj = {"id": len(self.items) + 1, "name": name, "type": kind, "x": x, "y": y,
+               "width": w, "height": h, "rotation": 0, "visible": True}
+        if w == 0 and h == 0:
+            obj["point"] = True
+        if properties:
+            obj["properties"] = list(properties)
+        obj.update(extra)
+        self.items.append(obj)
+
+    def block(self, x, y, w, h, name):
+        """Solid ground as whole tiles, so that it looks like ground and not a stretched one."""
+        for ty in range(int(y), int(y + h), TILE):
+            for tx in range(int(x), int(x + w), TILE):
+                self.add(self.solid, tx, ty, TILE, TILE, name=name)
+
+    def platform(self, x, y, w, name):
+        self.add(self.oneway, x, y, w, 20, name=name)
+
+
+def course_room(world, level, starts, ice):
+    name = "rm_Fase_%s_%d" % (world, level + 1)
+    first_x = min(x for x, _ in starts)
+    last_x = max(x for x, _ in starts)
+    start_y = starts[0][1]
+    floor = up_to_tile(start_y + FEET)
+    one_screen = name == "rm_Fase_GreenLands_11"  # the boss's rail holds the view still
+    chase = name == "rm_Fase_GreenLands_12"
+    width = up_to_tile(VIEW_W) if one_screen else max(up_to_tile(VIEW_W),
+                                                      up_to_tile(last_x + COURSE))
+    height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
+    c = Course(ice)
+
+    controller = []
+    if name == "rm_Fase_Ice_10":
+        controller = [prop("carregando_fase", "int", 1), prop("timer_11", "int", 2)]
+    c.add("Controle_Fase", 0, 0, name="level controller", properties=controller)
+    c.add("View", 0, 0, name="camera")
+
+    pit = None if chase else (840 if one_screen else up_to_tile(last_x + 1260))
+    if pit is None:
+        c.block(0, floor, width, height - floor, "floor")
+    else:
+        c.block(0, floor, pit, height - floor, "floor")
+        c.block(pit + 3 * TILE, floor, width - pit - 3 * TILE, height - floor, "floor after the pit")
+    wall_top = max(0, floor - WALL)
+    c.block(0, wall_top, TILE, floor - wall_top, "left wall")
+    c.block(width - TILE, wall_top, TILE, floor - wall_top, "right wall")
+
+    if one_screen:
+        c.platform(420, floor - 210, 280, "ledge")
+        c.platform(1190, floor - 280, 210, "ledge")
+    else:
+        x0 = up_to_tile(first_x + 490)
+        c.platform(x0, floor - 210, 280, "low ledge")
+        c.platform(x0 + 420, floor - 385, 210, "high ledge")
+        if not chase:
+            c.block(pit + 8 * TILE, floor - 2 * TILE, 2 * TILE, 2 * TILE, "block to jump")
+            c.add("Checkpoint", pit + 14 * TILE, floor, name="checkpoint")
+            c.platform(pit + 20 * TILE, floor - 245, 350, "ledge before the end")
+
+    if name == "rm_Fase_GreenLands_3":
+        rail_y = floor - 400
+        c.add("", 0, 0, name="camera rail",
+              polyline=[{"x": VIEW_W / 2, "y": rail_y}, {"x": width - VIEW_W / 2, "y": rail_y}])
+        c.add("View_Path", VIEW_W / 2, rail_y, name="scrolling camera",
+              properties=[prop("follow_view", "bool", True), prop("path", "string", "camera rail"),
+                          prop("path_speed", "float", 3), prop("path_end", "string", "stop")])
+    if one_screen:
+        rail_y = floor - 400
+        c.add("", 0, 0, name="camera rail",
+              polyline=[{"x": VIEW_W / 2, "y": rail_y}, {"x": VIEW_W / 2 + 3 * TILE, "y": rail_y}])
+        c.add("View_Path", VIEW_W / 2, rail_y, name="boss camera",
+              properties=[prop("path", "string", "camera rail"), prop("path_speed", "float", 0)])
+    if chase:
+        c.add("Controle_Fase_Musica", 0, 0, name="fire wall")
+        c.add("Musica", last_x + 4 * TILE, 0, name="start line")
+
+    c.add("Final_Fase", width - 6 * TILE, floor - 1, name="end")
+
+    view_x = min(max(first_x - VIEW_W / 2, 0), width - VIEW_W)
+    view_y = min(max(start_y - VIEW_H / 2, 0), height - VIEW_H)
+    world_index = [w[0] for w in WORLDS].index(world)
+    number = WORLDS[world_index][1] + level
+    sky = {"id": 1, "name": "sky", "type": "imagelayer",
+           "image": "../sprites/standin/%s.svg" % WORLDS[world_index][2], "x": 0, "y": 0,
+           "offsetx": 0, "offsety": max(0, floor - VIEW_H), "opacity": 1, "visible": True,
+           "repeatx": True, "repeaty": False}
+    layers = [sky, object_layer(2, c.items, name=MARK)]
+    data = tiled_map(width, height, TILE, number, WORLDS[world_index][3], layers,
+                     extra_properties=[prop("view_x", "float", view_x),
+                                       prop("view_y", "float", view_y)])
+    return name, data
+
+
+def entry_room():
+    tile = 60
+    backgrounds = []
+    for layer_id, (sprite, depth) in enumerate([("spr_Fundo_13", 10000001),
+                                                 ("spr_Fundo_8", 10000000)], start=1):
+        backgrounds.append({"id": layer_id, "name": "background %d" % layer_id,
+                            "type": "imagelayer",
+                            "image": "../sprites/standin/%s.svg" % sprite, "x": 0, "y": 0,
+                            "offsetx": 0, "offsety": 0, "opacity": 1, "visible": True,
+                            "repeatx": True, "repeaty": False,
+                            "properties": [prop("depth", "float", depth)]})
+    c = Course(False)
+    c.add("Intro_Fase", 0, 0, name="level name")
+    layers = backgrounds + [object_layer(3, c.items, name=MARK)]
+    return "rm_Intro_Fase", tiled_map(VIEW_W, VIEW_H, tile, 9, "#000000", layers)
+
+
+def generated(path):
+    """True if the file is missing or was written by this generator."""
+    if not os.path.exists(path):
+        return True
+    try:
+        with open(path) as fp:
+            data = json.load(fp)
+    except (OSError, ValueError):
+        return False
+    layers = data.get("layers", [])
+    objects = [o for l in layers for o in l.get("objects", [])]
+    return not objects or any(l.get("name") == MARK for l in layers)
+
+
+def write(name, data, force):
+    path = os.path.join(ROOMS, name + ".tmj")
+    if not force and not generated(path):
+        return False
+    with open(path, "w") as fp:
+        json.dump(data, fp, indent=1)
+        fp.write("\n")
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--force", action="store_true", help="rewrite rooms laid out by hand")
+    args = parser.parse_args()
+    made = 0
+    for world, _, _, _, ice in WORLDS:
+        for level, starts in enumerate(STARTS[world]):
+            made += write(*course_room(world, level, starts, ice), args.force)
+    made += write(*entry_room(), args.force)
+    print("wrote %d rooms" % made)
+
+
+if __name__ == "__main__":
+    main()
