@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "game/objects/fase_objetos.hpp"
+#include "game/objects/moedas_invisiveis.hpp"
+
+namespace {
+
+using game::Botao_Mostrar_Moedas;
+using game::Jogador;
+using game::Moeda_Invisivel;
+using objetostest::FaseObjetos;
+
+constexpr double kChao = 1000;
+constexpr int kFps = 60;
+
+// A button on the floor with a group of hidden coins far from it.
+struct ComBotao : FaseObjetos {
+    Botao_Mostrar_Moedas* botao;
+    std::vector<Moeda_Invisivel*> grupo;
+
+    explicit ComBotao(int numero = 0, int moedas = 2) {
+        chao(kChao);
+        botao = criar<Botao_Mostrar_Moedas>(1000, kChao - 20);
+        botao->numero = numero;
+        for (int i = 0; i < moedas; ++i) {
+            grupo.push_back(criar<Moeda_Invisivel>(1500 + 100 * i, 800));
+            grupo.back()->numero = numero;
+        }
+    }
+    // A player landing on the button.
+    Jogador* pisar() {
+        Jogador* j = jogador(0, 1000, kChao - 60);
+        j->vs = 10;
+        for (int i = 0; i < 20 && int(botao->image_index) == 0; ++i) quadro();
+        return j;
+    }
+};
+
+TEST(BotaoMostrarMoedas, WalkingOntoItDoesNothing) {
+    ComBotao f;
+    Jogador* j = f.jogador(0, 900, kChao);
+    j->hs = 9;
+    f.quadros(20);
+    EXPECT_EQ(int(f.botao->image_index), 0);
+    EXPECT_EQ(f.tocados("snd_Laser"), 0);
+}
+
+TEST(BotaoMostrarMoedas, ALandingPressesItAndTheCoinsShowOneSecondLater) {
+    ComBotao f;
+    f.pisar();
+    EXPECT_EQ(int(f.botao->image_index), 1);
+    EXPECT_EQ(f.tocados("snd_Laser"), 1);
+    EXPECT_FALSE(f.grupo[0]->visible);
+    f.quadros(kFps);
+    EXPECT_TRUE(f.grupo[0]->visible);
+    EXPECT_TRUE(f.grupo[1]->visible);
+    EXPECT_NE(f.botao->relogio, 0);
+    EXPECT_TRUE(f.world->audio().is_playing("snd_Relogio"));
+}
+
+// Counted from the frame of the reveal, whose own timer phase already counts the new timers
+// down once: the steps come 5 s less a frame after it, then every 2 s.
+TEST(BotaoMostrarMoedas, TheClockSpeedsUpAtFiveSevenNineElevenAndThirteenSeconds) {
+    ComBotao f;
+    f.pisar();
+    f.quadros(kFps);  // the reveal
+    f.quadros(5 * kFps - 2);
+    EXPECT_EQ(f.botao->pitch, 1);
+    for (int passo = 2; passo <= 7; ++passo) {
+        f.quadro();
+        EXPECT_EQ(f.botao->pitch, passo);
+        if (passo < 7) {
+            f.quadros(2 * kFps - 1);
+            EXPECT_EQ(f.botao->pitch, passo);
+        }
+    }
+    EXPECT_TRUE(f.world->audio().is_playing("snd_Relogio"));
+    f.quadros(kFps);  // 16 s after the reveal, less the same frame
+    EXPECT_TRUE(f.grupo[0]->removed());
+    EXPECT_TRUE(f.grupo[1]->removed());
+    EXPECT_FALSE(f.world->audio().is_playing("snd_Relogio"));
+    EXPECT_EQ(f.botao->relogio, 0);
+    f.quadros(5 * kFps);
+    EXPECT_EQ(f.botao->pitch, 7);  // it stays
+}
+
+TEST(BotaoMostrarMoedas, TheLastCoinStopsTheClockAndPlaysTheJingle) {
+    ComBotao f;
+    Jogador* j = f.pisar();
+    f.quadros(kFps + 10 * kFps);
+    for (Moeda_Invisivel* m : f.grupo) {
+        j->x = m->x;
+        j->y = m->y;
+        j->vs = 0;
+        f.quadro();
+        EXPECT_TRUE(m->removed());
+    }
+    EXPECT_EQ(f.moedas(), 2);
+    EXPECT_EQ(f.tocados("snd_Pegou_Moeda_Invisivel"), 2);
+    EXPECT_EQ(f.tocados("snd_Pegou_Todas_Moedas_Inv"), 1);
+    EXPECT_FALSE(f.world->audio().is_playing("snd_Relogio"));
+    EXPECT_EQ(f.botao->relogio, 0);
+    f.quadros(10 * kFps);  // the time runs out with nothing left to remove
+    EXPECT_EQ(f.botao->relogio, 0);
+}
+
+TEST(BotaoMostrarMoedas, AHiddenCoinTouchedBeforeTheButtonCountsSilently) {
+    ComBotao f;
+    f.jogador(0, f.grupo[0]->x, f.grupo[0]->y + 40);
+    f.quadro();
+    EXPECT_TRUE(f.grupo[0]->removed());
+    EXPECT_EQ(f.moedas(), 1);
+    EXPECT_EQ(f.tocados("snd_Pegou_Moeda_Invisivel"), 0);
+    EXPECT_EQ(f.tocados("snd_Pegou_Todas_Moedas_Inv"), 0);
+}
+
+TEST(BotaoMostrarMoedas, TwoGroupsKeepToThemselves) {
+    ComBotao f(0, 1);
+    auto* outro = f.criar<Botao_Mostrar_Moedas>(2500, kChao - 20);
+    outro->numero = 1;
+    auto* moeda1 = f.criar<Moeda_Invisivel>(3000, 800);
+    moeda1->numero = 1;
+    f.pisar();
+    f.quadros(kFps);
+    EXPECT_TRUE(f.grupo[0]->visible);
+    EXPECT_FALSE(moeda1->visible);
+    EXPECT_EQ(outro->relogio, 0);
+}
+
+TEST(MoedaInvisivel, BobsSevenPixelsEachWay) {
+    FaseObjetos f;
+    auto* m = f.criar<Moeda_Invisivel>(500, 500);
+    m->visible = true;
+    double menor = 500, maior = 500;
+    for (int i = 0; i < 100; ++i) {
+        f.quadro();
+        menor = std::min(menor, m->y.get());
+        maior = std::max(maior, m->y.get());
+    }
+    EXPECT_DOUBLE_EQ(menor, 493);
+    EXPECT_DOUBLE_EQ(maior, 507);
+}
+
+}  // namespace
