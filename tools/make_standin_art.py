@@ -1182,7 +1182,7 @@ def look_levelbutton(e, st, i, n, w, h, c):
 LOOKS = {name[5:]: fn for name, fn in globals().items() if name.startswith("look_")}
 NO_FRAME_MARK = {"hudstrip", "glyphs", "touch", "controls", "bars", "crystals", "heads", "flags", "button",
                  "levelbutton", "pauseicon", "arrowblock", "background", "tileset", "deco", "qblock", "metal",
-                 "laser", "turret", "fireball", "cherry"}
+                 "laser", "turret", "fireball", "cherry", "grass", "house", "tree", "node", "portal"}
 
 
 def frame_mark(i, w, h):

@@ -55,12 +55,14 @@ TEST(Congelado, AKickedBlockClearsTheEnemyInItsWay) {
     FaseObjetos f;
     f.chao(kChao);
     Congelado* g = caracol_congelado(f, 1000);
+    const engine::InstanceId g_id = g->id();
     auto* alvo = f.criar<Caracol>(1150, kChao - kPes);
+    const engine::InstanceId alvo_id = alvo->id();
     f.quadro();
     f.jogador(0, 1000 - kMeio - 10, kChao);
-    for (int i = 0; i < 30 && !alvo->removed(); ++i) f.quadro();
-    EXPECT_TRUE(alvo->removed());
-    EXPECT_FALSE(g->removed());
+    for (int i = 0; i < 30 && !f.removido(alvo_id); ++i) f.quadro();
+    EXPECT_TRUE(f.removido(alvo_id));
+    EXPECT_FALSE(f.removido(g_id));
     EXPECT_LT(g->vs, 0);  // it hops over what it hit
     EXPECT_EQ(f.quantos("Inimigo_Destruido"), 1);
 }
@@ -69,10 +71,11 @@ TEST(Congelado, LandingOnItShattersItAndBounces) {
     FaseObjetos f;
     f.chao(kChao);
     Congelado* g = caracol_congelado(f, 1000);
+    const engine::InstanceId g_id = g->id();
     Jogador* j = f.jogador(0, 1000, 850);
     j->vs = 10;
-    for (int i = 0; i < 30 && !g->removed(); ++i) f.quadro();
-    ASSERT_TRUE(g->removed());
+    for (int i = 0; i < 30 && !f.removido(g_id); ++i) f.quadro();
+    ASSERT_TRUE(f.removido(g_id));
     EXPECT_LT(j->vs, 0);
     EXPECT_EQ(j->power_up, game::Poder::Nenhum);
     EXPECT_TRUE(f.world->get(j->id()));  // the ice never hurts
@@ -84,12 +87,13 @@ TEST(Congelado, ThawsAfterEightSecondsIntoAFreshSnail) {
     FaseObjetos f;
     f.chao(kChao);
     Congelado* g = caracol_congelado(f, 1000);
+    const engine::InstanceId g_id = g->id();
     g->image_xscale = -2;
     f.quadros(8 * 60 - 1);
-    ASSERT_FALSE(g->removed());
+    ASSERT_FALSE(f.removido(g_id));
     EXPECT_EQ(f.quantos("Caracol"), 0);
     f.quadro();
-    EXPECT_TRUE(g->removed());
+    EXPECT_TRUE(f.removido(g_id));
     auto caracois = f.world->all_of<Caracol>();
     ASSERT_EQ(caracois.size(), 1u);
     EXPECT_DOUBLE_EQ(caracois[0]->x, 1000);
@@ -118,10 +122,12 @@ TEST(Congelado, TwoFrozenEnemiesMeetingBothShatter) {
     FaseObjetos f;
     f.chao(kChao);
     Congelado* a = caracol_congelado(f, 1000);
+    const engine::InstanceId a_id = a->id();
     Congelado* b = caracol_congelado(f, 1040);
+    const engine::InstanceId b_id = b->id();
     f.quadro();
-    EXPECT_TRUE(a->removed());
-    EXPECT_TRUE(b->removed());
+    EXPECT_TRUE(f.removido(a_id));
+    EXPECT_TRUE(f.removido(b_id));
     EXPECT_EQ(f.quantos("Inimigo_Destruido"), 2);
     EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 2);
 }

@@ -41,10 +41,11 @@ TEST(ContatoInimigo, StompingTheSnailFromAboveBouncesAndDefeatsIt) {
     FaseObjetos f;
     f.chao(kChao);
     auto* c = f.criar<Caracol>(1000, kChao - kPesCaracol);
+    const engine::InstanceId c_id = c->id();
     Jogador* j = jogador_com_escudo(f, 1000, 800);
     j->vs = 10;
-    for (int i = 0; i < 30 && !c->removed(); ++i) f.quadro();
-    ASSERT_TRUE(c->removed());
+    for (int i = 0; i < 30 && !f.removido(c_id); ++i) f.quadro();
+    ASSERT_TRUE(f.removido(c_id));
     EXPECT_FALSE(ferido(*j));
     EXPECT_LT(j->vs, 0);
     EXPECT_EQ(f.tocados("snd_Stomp"), 1);
@@ -80,10 +81,11 @@ TEST(ContatoInimigo, AStarPlayerDefeatsTheSnailItWalksInto) {
     FaseObjetos f;
     f.chao(kChao);
     auto* c = f.criar<Caracol>(1000, kChao - kPesCaracol);
+    const engine::InstanceId c_id = c->id();
     Jogador* j = jogador_com_escudo(f, 900, kChao);
     j->estrela = 1;
     f.quadros(30);
-    EXPECT_TRUE(c->removed());
+    EXPECT_TRUE(f.removido(c_id));
     EXPECT_FALSE(ferido(*j));
     EXPECT_EQ(f.quantos("Inimigo_Destruido"), 1);
 }

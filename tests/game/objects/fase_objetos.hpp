@@ -91,6 +91,9 @@ struct FaseObjetos {
         return n;
     }
     int quantos(const std::string& tipo) const { return world->count(engine::types().get(tipo)); }
+    // Whether an instance is gone, asked by id: a removed instance's memory is freed at the
+    // end of its frame, so a test must not ask the instance itself afterwards.
+    bool removido(engine::InstanceId id) const { return world->get_even_inactive(id) == nullptr; }
     int moedas() const { return int(jogo.estado.moedas[0] * 10 + jogo.estado.moedas[1]); }
 };
 

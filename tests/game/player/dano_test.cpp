@@ -112,11 +112,11 @@ TEST(Dano, TheBubbleButtonLeavesAsALargeBubbleWithoutLosingALife) {
     FaseTeste f;
     f.e().vidas[0] = {0, 5};
     f.solido(0, 500, f.chao);
-    Jogador* j = f.jogador(0, 500, 500);
+    const engine::InstanceId j = f.jogador(0, 500, 500)->id();
     f.quadro();
     f.apertar(playertest::tecla::Bolha);
     f.quadro();
-    EXPECT_TRUE(j->removed());
+    EXPECT_EQ(f.world->get(j), nullptr);
     EXPECT_EQ(f.world->count<game::Inimigo_Destruido>(), 0);
     EXPECT_EQ(f.e().vidas[0][1], 5);
     EXPECT_EQ(f.tocados("snd_Criar_Bolha"), 1);

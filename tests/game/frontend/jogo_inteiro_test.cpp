@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "assets/asset_test_support.hpp"
+#include "cli/input_script.hpp"
+#include "game/frontend/jogo_de_menu.hpp"
+#include "game/state/inic_jogo.hpp"
+
+namespace game {
+namespace {
+
+void colocar(engine::RoomDef& sala, const char* tipo, double x, double y, double xs = 1,
+             double ys = 1) {
+    engine::PlacedInstance p;
+    p.type = tipo;
+    p.x = x;
+    p.y = y;
+    p.xscale = xs;
+    p.yscale = ys;
+    sala.instances.push_back(p);
+}
+
+// The game's own assets and rooms, except that the first GreenLands level is a short flat
+// run to its end marker, and that the level-entry room holds its entry screen.
+engine::RoomRegistry salas_com_fase_curta() {
+    engine::RoomRegistry salas = assettest::game_assets().rooms;
+    engine::RoomDef fase = *salas.find("rm_Fase_GreenLands_1");
+    colocar(fase, "Controle_Fase", 0, 0);
+    colocar(fase, "View", 0, 0);
+    colocar(fase, "Bloqueio_Reto", 0, 815, fase.width / 70, 4);
+    colocar(fase, "Final_Fase", 800, 814);
+    salas.add(fase);
+    engine::RoomDef entrada = *salas.find("rm_Intro_Fase");
+    if (entrada.instances.empty()) colocar(entrada, "Intro_Fase", 0, 0);
+    salas.add(entrada);
+    return salas;
+}
+
+// Boot, the maker's line, Play, player 1 joins and confirms and starts, a little walk on the
+// GreenLands map back to level 1, in through the opening scene and the entry screen (skipped
+// with jump), a run to the end marker, the confirm of the end screen, and the map again.
+constexpr const char* kRoteiro = R"(
+220 key down G
+221 key up G
+250 key down G
+251 key up G
+260 key down G
+261 key up G
+270 key down G
+271 key up G
+300 key down D
+320 key up D
+321 key down A
+341 key up A
+350 key down G
+351 key up G
+400 key down G
+401 key up G
+430 key down D
+600 key up D
+650 key down G
+651 key up G
+)";
+
+TEST(JogoInteiro, FromTheBootThroughALevelAndBackToTheMapWithTheNextLevelOpen) {
+    teste::PastaTemporaria pasta;
+    const assets::Assets& a = assettest::game_assets();
+    engine::RoomRegistry salas = salas_com_fase_curta();
+    Jogo jogo;
+    jogo.save_dir = pasta.str();
+    engine::WorldSetup setup;
+    setup.sprites = &a.sprites;
+    setup.sounds = &a.sounds;
+    setup.rooms = &salas;
+    engine::World world(setup);
+    world.set_context(&jogo);
+    create_globals(world);
+    world.enter_room("rm_Intro");
+
+    const cli::InputScript roteiro = cli::parse_input_script(kRoteiro, "roteiro");
+    std::vector<std::string> salas_vistas{world.room().name};
+    for (std::int64_t f = 0; f < 720; ++f) {
+        auto it = roteiro.events.find(f);
+        world.step_frame(it == roteiro.events.end() ? std::vector<engine::InputEvent>{}
+                                                    : it->second);
+        if (world.room().name != salas_vistas.back()) salas_vistas.push_back(world.room().name);
+    }
+    const std::vector<std::string> esperadas = {
+        "rm_Intro", "rm_Menu_Principal", "rm_Menu_Personagens",  "rm_Menu_Fases_Mundo_1",
+        "rm_Cena1", "rm_Intro_Fase",     "rm_Fase_GreenLands_1", "rm_Menu_Fases_Mundo_1"};
+    EXPECT_EQ(salas_vistas, esperadas);
+    const Estado_Jogo& e = jogo.estado;
+    EXPECT_EQ(e.fase_terminada[0][0], 1);
+    EXPECT_EQ(e.fase_bloqueada[1][0], 0);
+
+    Jogo relido;
+    relido.save_dir = pasta.str();
+    Inic_Jogo(relido);  // a fresh start reads the file back
+    EXPECT_EQ(relido.estado.fase_terminada[0][0], 1);
+    EXPECT_EQ(relido.estado.fase_bloqueada[1][0], 0);
+    EXPECT_EQ(relido.estado.fase_bloqueada[2][0], 1);
+}
+
+}  // namespace
+}  // namespace game
