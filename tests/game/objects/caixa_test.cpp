@@ -15,16 +15,18 @@ constexpr double kChao = 1000;
 
 struct ComCaixa : FaseObjetos {
     Caixa* caixa;
+    engine::InstanceId caixa_id;
     explicit ComCaixa(int moedas) {
         chao(kChao);
         caixa = criar<Caixa>(1000, kChao - 35);
+        caixa_id = caixa->id();
         caixa->moedas = moedas;
     }
     Jogador* cair_em_cima() {
         Jogador* j = jogador(0, 1000, kChao - 150);
         j->vs = 5;
         j->pulo = 1;
-        for (int i = 0; i < 30 && !caixa->removed(); ++i) quadro();
+        for (int i = 0; i < 30 && !removido(caixa_id); ++i) quadro();
         return j;
     }
 };
@@ -32,7 +34,7 @@ struct ComCaixa : FaseObjetos {
 TEST(Caixa, WithNoCoinsItStillGivesOne) {
     ComCaixa f(0);
     Jogador* j = f.cair_em_cima();
-    ASSERT_TRUE(f.caixa->removed());
+    ASSERT_TRUE(f.removido(f.caixa_id));
     EXPECT_EQ(f.tocados("snd_Caixa_Quebrada"), 1);
     EXPECT_LT(j->vs, 0);  // bounced as from a stomp
     EXPECT_EQ(f.quantos("Moeda") + f.moedas(), 1);
@@ -44,7 +46,7 @@ TEST(Caixa, WithFiveCoinsItGivesSixSpreadOut) {
     j->vs = 5;
     j->pulo = 1;
     std::vector<Moeda*> moedas;
-    for (int i = 0; i < 30 && !f.caixa->removed(); ++i) {
+    for (int i = 0; i < 30 && !f.removido(f.caixa_id); ++i) {
         f.quadro();
         moedas = f.world->all_of<Moeda>();
     }
@@ -66,7 +68,7 @@ TEST(Caixa, WalkingIntoItFromTheSideDoesNothing) {
     Jogador* j = f.jogador(0, 900, kChao);
     j->hs = 9;
     f.quadros(20);
-    EXPECT_FALSE(f.caixa->removed());
+    EXPECT_FALSE(f.removido(f.caixa_id));
     EXPECT_EQ(f.quantos("Moeda"), 0);
 }
 
@@ -82,7 +84,7 @@ TEST(Caixa, RisingIntoItFromBelowDoesNothing) {
         tocou |= f.world->overlapping(*j, *caixa);
     }
     EXPECT_TRUE(tocou);
-    EXPECT_FALSE(caixa->removed());
+    EXPECT_FALSE(f.removido(caixa->id()));
 }
 
 TEST(Caixa, ItsCoinsAreDrawnFromZeroToFive) {

@@ -61,9 +61,10 @@ TEST(ChaoCaindo, ASolidUnderARiderHoldsThatOneBack) {
 TEST(ChaoCaindo, GoesOnceBelowTheRoom) {
     ComChao f;
     f.chao_caindo->caindo = 1;
+    const engine::InstanceId id = f.chao_caindo->id();
     const int quadros = int((f.kAltura - kTopo) / 3) + 2;
     f.quadros(quadros);
-    EXPECT_TRUE(f.chao_caindo->removed());
+    EXPECT_TRUE(f.removido(id));
 }
 
 TEST(ChaoCaindo, WalkingUnderOrBesideItDoesNotStartIt) {

@@ -40,13 +40,14 @@ TEST(Cherry, FoundBeforeItStartsFadedCountsAndCanStillBeTaken) {
     f.e().fase_cherry1[2][1] = 1;
     auto* c = f.criar<Cherry>(1000, 500);
     c->numero = 1;
+    const engine::InstanceId c_id = c->id();
     f.quadro();
     EXPECT_DOUBLE_EQ(c->image_alpha, 0.4);
     EXPECT_EQ(f.flag(1), 1);
     EXPECT_EQ(f.flag(0), 0);
     f.jogador(0, 1000, 540);
     f.quadro();
-    EXPECT_TRUE(c->removed());
+    EXPECT_TRUE(f.removido(c_id));
     EXPECT_EQ(f.tocados("snd_Cherry"), 1);
 }
 
@@ -54,12 +55,13 @@ TEST(Cherry, ANewCherryIsFoundWhenTaken) {
     ComControle f;
     auto* c = f.criar<Cherry>(1000, 500);
     c->numero = 2;
+    const engine::InstanceId c_id = c->id();
     f.quadro();
     EXPECT_DOUBLE_EQ(c->image_alpha, 1);
     EXPECT_EQ(f.flag(2), 0);
     f.jogador(0, 1000, 540);
     f.quadro();
-    EXPECT_TRUE(c->removed());
+    EXPECT_TRUE(f.removido(c_id));
     EXPECT_EQ(f.flag(2), 1);
     EXPECT_EQ(f.tocados("snd_Cherry"), 1);
 }

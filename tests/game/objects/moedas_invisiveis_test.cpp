@@ -17,6 +17,7 @@ constexpr int kFps = 60;
 struct ComBotao : FaseObjetos {
     Botao_Mostrar_Moedas* botao;
     std::vector<Moeda_Invisivel*> grupo;
+    std::vector<engine::InstanceId> ids;
 
     explicit ComBotao(int numero = 0, int moedas = 2) {
         chao(kChao);
@@ -24,6 +25,7 @@ struct ComBotao : FaseObjetos {
         botao->numero = numero;
         for (int i = 0; i < moedas; ++i) {
             grupo.push_back(criar<Moeda_Invisivel>(1500 + 100 * i, 800));
+            ids.push_back(grupo.back()->id());
             grupo.back()->numero = numero;
         }
     }
@@ -76,8 +78,8 @@ TEST(BotaoMostrarMoedas, TheClockSpeedsUpAtFiveSevenNineElevenAndThirteenSeconds
     }
     EXPECT_TRUE(f.world->audio().is_playing("snd_Relogio"));
     f.quadros(kFps);  // 16 s after the reveal, less the same frame
-    EXPECT_TRUE(f.grupo[0]->removed());
-    EXPECT_TRUE(f.grupo[1]->removed());
+    EXPECT_TRUE(f.removido(f.ids[0]));
+    EXPECT_TRUE(f.removido(f.ids[1]));
     EXPECT_FALSE(f.world->audio().is_playing("snd_Relogio"));
     EXPECT_EQ(f.botao->relogio, 0);
     f.quadros(5 * kFps);
@@ -88,12 +90,12 @@ TEST(BotaoMostrarMoedas, TheLastCoinStopsTheClockAndPlaysTheJingle) {
     ComBotao f;
     Jogador* j = f.pisar();
     f.quadros(kFps + 10 * kFps);
-    for (Moeda_Invisivel* m : f.grupo) {
-        j->x = m->x;
-        j->y = m->y;
+    for (std::size_t i = 0; i < f.grupo.size(); ++i) {
+        j->x = f.grupo[i]->x;
+        j->y = f.grupo[i]->y;
         j->vs = 0;
         f.quadro();
-        EXPECT_TRUE(m->removed());
+        EXPECT_TRUE(f.removido(f.ids[i]));
     }
     EXPECT_EQ(f.moedas(), 2);
     EXPECT_EQ(f.tocados("snd_Pegou_Moeda_Invisivel"), 2);
@@ -108,7 +110,7 @@ TEST(BotaoMostrarMoedas, AHiddenCoinTouchedBeforeTheButtonCountsSilently) {
     ComBotao f;
     f.jogador(0, f.grupo[0]->x, f.grupo[0]->y + 40);
     f.quadro();
-    EXPECT_TRUE(f.grupo[0]->removed());
+    EXPECT_TRUE(f.removido(f.ids[0]));
     EXPECT_EQ(f.moedas(), 1);
     EXPECT_EQ(f.tocados("snd_Pegou_Moeda_Invisivel"), 0);
     EXPECT_EQ(f.tocados("snd_Pegou_Todas_Moedas_Inv"), 0);

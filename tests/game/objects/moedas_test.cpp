@@ -28,9 +28,9 @@ struct ComMoeda : FaseObjetos {
 
 TEST(Moeda, ATouchCountsOneCoinWithItsSoundAndSparkle) {
     ComMoeda f;
-    auto* m = f.criar<Moeda>(1000, 955);
+    const engine::InstanceId m = f.criar<Moeda>(1000, 955)->id();
     f.quadro();
-    EXPECT_TRUE(m->removed());
+    EXPECT_TRUE(f.removido(m));
     EXPECT_EQ(f.moedas(), 1);
     EXPECT_EQ(f.tocados("snd_Pegou_Moeda"), 1);
 }
@@ -141,16 +141,17 @@ TEST(Moeda, ABoxCoinIsCountedWhileItStillHangs) {
     ComMoeda f;
     auto* m = f.criar<Moeda>(1000, 955);
     m->caixa = 1;
+    const engine::InstanceId m_id = m->id();
     f.quadro();
-    EXPECT_TRUE(m->removed());
+    EXPECT_TRUE(f.removido(m_id));
     EXPECT_EQ(f.moedas(), 1);
 }
 
 TEST(MoedaPrateada, ASilverCoinGoesAndCountsNothing) {
     ComMoeda f;
-    engine::Instance* m = f.criar("Moeda_Prateada", 1000, 955);
+    const engine::InstanceId m = f.criar("Moeda_Prateada", 1000, 955)->id();
     f.quadro();
-    EXPECT_TRUE(m->removed());
+    EXPECT_TRUE(f.removido(m));
     EXPECT_EQ(f.moedas(), 0);
     EXPECT_EQ(f.tocados("snd_Pegou_Moeda"), 0);
 }

@@ -22,11 +22,12 @@ TEST(Tijolo, AHeadBreaksItAndStopsTheRise) {
     j->vs = -20;
     j->pulo = 1;
     double topo_mais_alto = j->bbox().top;
-    for (int i = 0; i < 20 && !t->removed(); ++i) {
+    const engine::InstanceId t_id = t->id();
+    for (int i = 0; i < 20 && !f.removido(t_id); ++i) {
         f.quadro();
         topo_mais_alto = std::min(topo_mais_alto, j->bbox().top);
     }
-    ASSERT_TRUE(t->removed());
+    ASSERT_TRUE(f.removido(t_id));
     EXPECT_GE(topo_mais_alto, kChao - 200);
     EXPECT_GE(j->vs, 0);
     EXPECT_EQ(f.tocados("snd_Muro_Destruido"), 1);
@@ -37,11 +38,14 @@ struct ComParede : FaseObjetos {
     Tijolo* tijolo;
     Bloco_Gelo* gelo;
     Jogador* j;
+    engine::InstanceId tijolo_id, gelo_id;
     ComParede() {
         chao(kChao);
         tijolo = criar<Tijolo>(1100, kChao - 70);
         gelo = criar<Bloco_Gelo>(1300, kChao - 35);
         j = jogador(0, 1100 - 19, kChao);  // one pixel short of the brick
+        tijolo_id = tijolo->id();
+        gelo_id = gelo->id();
     }
 };
 
@@ -52,8 +56,8 @@ TEST(Tijolo, AStarPlayerWalkingIntoBricksAndIceBreaksThem) {
         f.j->hs = 9;
         f.quadro();
     }
-    EXPECT_TRUE(f.tijolo->removed());
-    EXPECT_TRUE(f.gelo->removed());
+    EXPECT_TRUE(f.removido(f.tijolo_id));
+    EXPECT_TRUE(f.removido(f.gelo_id));
     EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 1);
 }
 
@@ -64,8 +68,8 @@ TEST(Tijolo, ASlidingPlayerBreaksBricksButNotIce) {
         f.j->sprite_index = f.j->sprite_escorregando;
         f.quadro();
     }
-    EXPECT_TRUE(f.tijolo->removed());
-    EXPECT_FALSE(f.gelo->removed());
+    EXPECT_TRUE(f.removido(f.tijolo_id));
+    EXPECT_FALSE(f.removido(f.gelo_id));
 }
 
 TEST(Tijolo, WalkingIntoItWithoutStarOrSlideDoesNothing) {
@@ -74,7 +78,7 @@ TEST(Tijolo, WalkingIntoItWithoutStarOrSlideDoesNothing) {
         f.j->hs = 9;
         f.quadro();
     }
-    EXPECT_FALSE(f.tijolo->removed());
+    EXPECT_FALSE(f.removido(f.tijolo_id));
     EXPECT_LE(f.j->bbox().right, 1100);
 }
 
@@ -87,12 +91,13 @@ TEST_P(Pouso, AnIceBlockShattersOnlyAbove5) {
     f.chao(kChao);
     auto* g = f.criar<Bloco_Gelo>(1000, kChao - 35 - 3);  // 3 px above the floor
     g->vs = vs;
+    const engine::InstanceId g_id = g->id();
     f.quadro();
-    EXPECT_EQ(g->removed(), quebra);
+    EXPECT_EQ(f.removido(g_id), quebra);
     if (!quebra) {
         EXPECT_DOUBLE_EQ(g->bbox().bottom, kChao);
         f.quadros(10);
-        EXPECT_FALSE(g->removed());
+        EXPECT_FALSE(f.removido(g_id));
     }
 }
 
@@ -108,7 +113,7 @@ TEST(BlocoGelo, AFallingBlockPushesAPlayerInTheAirDown) {
     g->vs = 10;
     j->vs = 0;
     f.quadro();
-    EXPECT_FALSE(j->removed());
+    EXPECT_FALSE(f.removido(j->id()));
     EXPECT_GE(j->bbox().top, g->bbox().bottom);
 }
 
@@ -119,8 +124,9 @@ TEST(BlocoGelo, AFallingBlockCrushesAPlayerOnTheGround) {
     f.quadro();
     auto* g = f.criar<Bloco_Gelo>(1000, j->bbox().top - 35 - 2);
     g->vs = 4;
+    const engine::InstanceId j_id = j->id();
     f.quadros(2);
-    EXPECT_TRUE(j->removed());
+    EXPECT_TRUE(f.removido(j_id));
     EXPECT_EQ(f.e().vidas[0][1], 4);
 }
 
@@ -131,8 +137,9 @@ TEST(BlocoGelo, ADiveBreaksTheBlockUnderTheFeetAndBounces) {
     Jogador* j = f.jogador(0, 1000, kChao - 70 - 100, game::Poder::Verde);
     j->vs = 30;
     j->pulo = 2;
-    for (int i = 0; i < 10 && !g->removed(); ++i) f.quadro();
-    ASSERT_TRUE(g->removed());
+    const engine::InstanceId g_id = g->id();
+    for (int i = 0; i < 10 && !f.removido(g_id); ++i) f.quadro();
+    ASSERT_TRUE(f.removido(g_id));
     EXPECT_LT(j->vs, 0);
     EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 2);  // the dive's and the block's own
 }

@@ -61,9 +61,9 @@ TEST(Cristal, TheGreenCrystalWaitsASecondThenBobs) {
 TEST(Cristal, TakingTheRedCrystalGivesFireAndItsTint) {
     FaseObjetos f;
     Jogador* j = f.jogador(0, 1000, kChao);
-    auto* c = f.criar<game::Cristal_Vermelho>(1000, kChao - 45);
+    const engine::InstanceId c = f.criar<game::Cristal_Vermelho>(1000, kChao - 45)->id();
     f.quadro();
-    EXPECT_TRUE(c->removed());
+    EXPECT_TRUE(f.removido(c));
     EXPECT_EQ(j->power_up, game::Poder::Vermelho);
     EXPECT_EQ(j->cor, (engine::Color{241, 165, 115}));
     EXPECT_EQ(f.tocados("snd_Power_Up"), 1);
@@ -99,7 +99,7 @@ TEST(Cristal, AHitTakesThePowerInsteadOfTheLife) {
     game::Jogador_Atingido(*j, *alguem);
     EXPECT_EQ(j->power_up, game::Poder::Nenhum);
     EXPECT_EQ(j->cor, j->cor_personagem);
-    EXPECT_FALSE(j->removed());
+    EXPECT_FALSE(f.removido(j->id()));
 }
 
 TEST(CristalEstrela, RunsRightBouncingAndTurnsBeforeAWall) {
@@ -126,15 +126,16 @@ TEST(CristalEstrela, RunsRightBouncingAndTurnsBeforeAWall) {
 TEST(GanhouVida, RisesAndFadesAway) {
     FaseObjetos f;
     auto* g = f.criar<game::Ganhou_Vida>(1000, 500);
+    const engine::InstanceId g_id = g->id();
     EXPECT_EQ(f.tocados("snd_Vida"), 1);
     f.quadros(120);
     EXPECT_DOUBLE_EQ(g->y, 380);
     EXPECT_NEAR(g->image_alpha, 0.9, 1e-9);
     f.quadros(9);
     EXPECT_NEAR(g->image_alpha, 0, 1e-9);
-    EXPECT_FALSE(g->removed());
+    EXPECT_FALSE(f.removido(g_id));
     f.quadro();
-    EXPECT_TRUE(g->removed());
+    EXPECT_TRUE(f.removido(g_id));
 }
 
 }  // namespace
