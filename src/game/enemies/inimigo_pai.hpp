@@ -34,7 +34,7 @@ struct Inimigo_Pai : engine::Instance {
     // False while a player's touch does nothing at all (a squashed slime, a boss being hurt).
     virtual bool tocavel() const { return true; }
     // What a successful stomp does to the enemy, after the player has bounced: by default it
-    // falls off the screen.
+    // falls off the screen. A slime squashes here, a boss takes its hit and drops a cherry.
     virtual void pisado(Jogador& j);
 
     // Movimento_Simples asks these: a blocked sideways step has already reversed `hs`; most
