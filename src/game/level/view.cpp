@@ -70,10 +70,10 @@ void View::on_end_step() {
 
 void View::seguir_jogadores() {
     const engine::Rect& v = world().view().area;
-    const std::vector<Jogador*> todos = jogadores(world());
+    const std::vector<Jogador*> presentes = jogadores(world());
     jogador_max_x = v.left();
     jogador_min_x = v.left() + kLargura;
-    for (Jogador* j : todos) {
+    for (Jogador* j : presentes) {
         jogador_max_x = std::max(jogador_max_x, double(j->x));
         jogador_min_x = std::min(jogador_min_x, double(j->x));
         if (!j->has_shape()) continue;
@@ -83,21 +83,21 @@ void View::seguir_jogadores() {
         else if (num::ge(caixa.right + 1, v.left() + kLargura) && num::gt(j->hs, 0))
             j->hs = 0;
     }
-    if (todos.size() > 1)
+    if (presentes.size() > 1)
         x = jogador_min_x + (jogador_max_x - jogador_min_x) / 2;
-    else if (todos.size() == 1)
-        x = todos.front()->x;
+    else if (presentes.size() == 1)
+        x = presentes.front()->x;
 
     jogador_max_y = v.top();
     jogador_min_y = v.top() + kAltura;
-    for (Jogador* j : todos) {
+    for (Jogador* j : presentes) {
         jogador_max_y = std::max(jogador_max_y, double(j->y));
         jogador_min_y = std::min(jogador_min_y, double(j->y));
     }
-    if (todos.size() > 1)
+    if (presentes.size() > 1)
         y = jogador_min_y + (jogador_max_y - jogador_min_y) / 2;
-    else if (todos.size() == 1)
-        y = todos.front()->y;
+    else if (presentes.size() == 1)
+        y = presentes.front()->y;
 }
 
 void View::virar_telas() {
