@@ -30,7 +30,7 @@ const engine::TypeDef<Botao_Fase> botao_fase_def{"Botao_Fase", "", [](auto& t) {
                                                      t.sprite("spr_Botao_Fase");
                                                  }};
 
-constexpr int kSair = 0, kContinues = 1, kMontarGrade = 0, kEntrar = 0;
+constexpr int kSair = 0, kMontarGrade = 0, kEntrar = 0;
 constexpr int kPorLinha = 6;
 constexpr const char* kNomesDosMundos[] = {"Greenlands", "Ice", "Mushroom", "Candy", "For Kids"};
 constexpr double kCentroX = 960, kCentroY = 540;
@@ -68,11 +68,7 @@ void Controle_Cursor::on_create() {
     erase_data = 0;
     w.fire_user_event(*this, kMontarGrade);
     Salvar_Jogo(w, e.salvo_escolhindo);
-    mostrar_menu_continues = 0;
-    if (Dar_Continues(e, jogador_continue)) {
-        mostrar_menu_continues = 1;
-        set_timer(kContinues, 2 * w.room_speed());
-    }
+    abrir_continues();
 }
 
 // The grid: two rows of six, one button picture apart, centred on the view.
@@ -98,41 +94,15 @@ void Controle_Cursor::on_user(int event) {
 }
 
 void Controle_Cursor::on_alarm(int timer) {
-    engine::World& w = world();
-    if (timer == kContinues) {
-        Contar_Continues(estado(w), jogador_continue);
-        contados_ = true;
-        Salvar_Jogo(w, estado(w).salvo_escolhindo);
-    } else if (timer == kSair) {
+    if (timer == kTimerContinues)
+        contar_continues();
+    else if (timer == kSair)
         Escurecer_Tela(*this, kSair, "rm_Menu_Personagens");
-    }
 }
 
 void Controle_Cursor::on_step() {
-    for (int slot = 1; slot <= 4; ++slot) ler_botoes(slot);
-}
-
-void Controle_Cursor::ler_botoes(int slot) {
-    engine::World& w = world();
-    auto apertou = [&](int botao) { return Checar_Botao(w, slot, Modo::Pressionado, botao); };
-    if (sim(mostrar_menu_continues)) {
-        if (contados_ && apertou(Botao::O)) {
-            mostrar_menu_continues = 0;
-            tocar(w, "snd_Confirma_Opcao");
-        }
-    } else if (sim(erase_data)) {
-        if (apertou(Botao::Y)) {
-            if (Apagar_Dados(w)) {
-                erase_data = 0;
-                tocar(w, "snd_Confirma_Opcao");
-            }
-        } else if (apertou(Botao::A)) {
-            erase_data = 0;
-            tocar(w, "snd_Cancela_Opcao");
-        }
-    } else {
-        ler_grade(slot);
-    }
+    for (int slot = 1; slot <= 4; ++slot)
+        if (!ler_dialogos(slot)) ler_grade(slot);
 }
 
 void Controle_Cursor::ler_grade(int slot) {
@@ -223,7 +193,7 @@ void Controle_Cursor::desenhar_continues(engine::Canvas& canvas) {
         canvas.text(inicio + la / 2, y, rotulo, cor_do_jogador(p));
         canvas.text(inicio + la + lb / 2, y, conta, engine::kBlack);
     }
-    if (!contados_) return;
+    if (!continues_contados()) return;
     const std::string fechar = "Press           to close";
     const double y = caixa.bottom() - 1.5 * kAlturaTexto;
     canvas.text(kCentroX, y, fechar, engine::kBlack);

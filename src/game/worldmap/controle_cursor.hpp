@@ -1,19 +1,15 @@
 #pragma once
 
 #include "engine/instance.hpp"
-#include "game/worldmap/continues.hpp"
+#include "game/worldmap/dialogos_mapa.hpp"
 
 namespace game {
 
 // The level-select grid: twelve level buttons of one world, a cursor on the direction
 // buttons, the shoulder buttons to change worlds, and the map's continues panel and erase
 // dialog with fixed English words.
-class Controle_Cursor : public engine::Instance {
+class Controle_Cursor : public Dialogos_Mapa {
   public:
-    double mostrar_menu_continues = 0;
-    double erase_data = 0;
-    Lista_Continues jogador_continue{-1, -1, -1, -1};
-
     void on_create() override;
     void on_step() override;
     void on_alarm(int timer) override;
@@ -22,7 +18,6 @@ class Controle_Cursor : public engine::Instance {
     void on_draw_screen(engine::Canvas& canvas) override;
 
   private:
-    void ler_botoes(int slot);
     void ler_grade(int slot);
     void mover_cursor(int destino);
     void trocar_mundo(int passo);
@@ -30,8 +25,6 @@ class Controle_Cursor : public engine::Instance {
     void desenhar_continues(engine::Canvas& canvas);
     void desenhar_apagar(engine::Canvas& canvas);
     void desenhar_rodape(engine::Canvas& canvas);
-
-    bool contados_ = false;
 };
 
 // A level's button on the grid: its number, locked or open, and the cursor over it.

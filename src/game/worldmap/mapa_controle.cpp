@@ -28,7 +28,7 @@ const engine::TypeDef<Mapa_Controle> mapa_controle_def{
         t.field("tamanho", &Mapa_Controle::tamanho);
     }};
 
-constexpr int kAnuncio = 11, kContinues = 1, kSair = 0;
+constexpr int kAnuncio = 11, kSair = 0;
 constexpr int kEsperaAnuncio = 5;
 constexpr int kTextosDosMundos[] = {13, 19, 20, 21, 22};
 
@@ -74,30 +74,20 @@ bool continues_do_mapa_visiveis(engine::World& world) {
     return c && sim(c->mostrar_menu_continues);
 }
 
-bool Mapa_Controle::dialogo_aberto() const {
-    return sim(mostrar_menu_continues) || sim(erase_data);
-}
-
 void Mapa_Controle::on_create() {
     engine::World& w = world();
     depth = kProfundidade;
-    mostrar_menu_continues = 0;
     erase_data = 0;
     w.create<Botao_Voltar>(botao_voltar_x(w), botao_voltar_y(w));
     set_timer(kAnuncio, kEsperaAnuncio);
     if (no_telefone(w)) w.ads().remove_banner();
-    if (Dar_Continues(estado(w), jogador_continue)) {
-        mostrar_menu_continues = 1;
-        set_timer(kContinues, 2 * w.room_speed());
-    }
+    abrir_continues();
 }
 
 void Mapa_Controle::on_alarm(int timer) {
     engine::World& w = world();
-    if (timer == kContinues) {
-        Contar_Continues(estado(w), jogador_continue);
-        contados_ = true;
-        Salvar_Jogo(w, estado(w).salvo_escolhindo);
+    if (timer == kTimerContinues) {
+        contar_continues();
     } else if (timer == kSair) {
         Escurecer_Tela(*this, kSair, "rm_Menu_Personagens");
     } else if (timer == kAnuncio && no_telefone(w)) {
@@ -115,19 +105,8 @@ void Mapa_Controle::on_step() {
 void Mapa_Controle::ler_botoes(int slot) {
     engine::World& w = world();
     auto apertou = [&](int botao) { return Checar_Botao(w, slot, Modo::Pressionado, botao); };
-    if (sim(mostrar_menu_continues)) {
-        if (contados_ && apertou(Botao::O)) {
-            mostrar_menu_continues = 0;
-            tocar(w, "snd_Confirma_Opcao");
-        }
-    } else if (sim(erase_data)) {
-        if (apertou(Botao::Y)) {
-            apagar();
-        } else if (apertou(Botao::A)) {
-            erase_data = 0;
-            tocar(w, "snd_Cancela_Opcao");
-        }
-    } else if (apertou(Botao::U)) {
+    if (ler_dialogos(slot)) return;
+    if (apertou(Botao::U)) {
         tocar(w, "snd_Confirma_Opcao");
         erase_data = 1;
     } else if (apertou(Botao::A)) {
@@ -137,10 +116,7 @@ void Mapa_Controle::ler_botoes(int slot) {
 }
 
 // The map of the first world opens at once on the fresh game.
-void Mapa_Controle::apagar() {
-    if (!Apagar_Dados(world())) return;
-    erase_data = 0;
-    tocar(world(), "snd_Confirma_Opcao");
+void Mapa_Controle::depois_de_apagar() {
     world().goto_room("rm_Menu_Fases_Mundo_1");
 }
 
@@ -154,7 +130,7 @@ void Mapa_Controle::on_pointer(const engine::PointerEvent& e) {
     }
     if (e.phase != engine::PointerPhase::Pressed) return;
     const bool dialogo = sim(erase_data) && !sim(mostrar_menu_continues);
-    if (sim(mostrar_menu_continues) && contados_) mostrar_menu_continues = 0;
+    if (sim(mostrar_menu_continues) && continues_contados()) mostrar_menu_continues = 0;
     const engine::Rect& v = w.view().area;
     if (dialogo) {
         const engine::Rect caixa = caixa_do_painel(w, 0.5);
@@ -214,7 +190,7 @@ void Mapa_Controle::desenhar_continues(engine::Canvas& canvas) {
                             texto(w, 25) + " " + std::to_string(p + 1), cor_do_jogador(p),
                             " = " + std::to_string(int(e.continues_usados[p])), tamanho);
     }
-    if (!contados_) return;
+    if (!continues_contados()) return;
     const std::string& fechar = texto(w, 23);
     const double y = caixa.bottom() - linha;
     canvas.text(cx, y, fechar, engine::kBlack, 1, tamanho, tamanho);

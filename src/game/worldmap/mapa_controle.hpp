@@ -1,20 +1,17 @@
 #pragma once
 
 #include "engine/instance.hpp"
-#include "game/worldmap/continues.hpp"
+#include "game/worldmap/dialogos_mapa.hpp"
 
 namespace game {
 
 // The one controller of a world map: it gives continues and shows them, offers erasing the
 // saved progress behind a dialog, leads back to character selection, shows the phone's
 // full-screen advertisement and draws the map's overlay.
-class Mapa_Controle : public engine::Instance {
+class Mapa_Controle : public Dialogos_Mapa {
   public:
     static constexpr double kProfundidade = -1e6;  // over the map, under the fade
 
-    double mostrar_menu_continues = 0;
-    double erase_data = 0;
-    Lista_Continues jogador_continue{-1, -1, -1, -1};
     double tamanho = 0.5;
 
     void on_create() override;
@@ -24,19 +21,13 @@ class Mapa_Controle : public engine::Instance {
     void on_alarm(int timer) override;
     void on_draw(engine::Canvas& canvas) override;
 
-    bool continues_contados() const { return contados_; }
-    // The walker and the nodes keep still while the panel or the dialog is up.
-    bool dialogo_aberto() const;
-
   private:
     void ler_botoes(int slot);
-    void apagar();
+    void depois_de_apagar() override;
     void cuidar_paineis_das_fases();
     void desenhar_continues(engine::Canvas& canvas);
     void desenhar_apagar(engine::Canvas& canvas);
     void desenhar_cabecalhos(engine::Canvas& canvas);
-
-    bool contados_ = false;
 };
 
 // Whether a map's dialogs are open now; false on a screen without a map controller.
