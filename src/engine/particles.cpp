@@ -129,6 +129,12 @@ const ParticleType* Particles::live_type(int id) const {
     return &types_[id - 1].type;
 }
 
+int Particles::type_named(const std::string& name) {
+    auto [it, made] = named_types_.try_emplace(name, 0);
+    if (made || !type_exists(it->second)) it->second = type_create();
+    return it->second;
+}
+
 void Particles::type_destroy(int id) {
     if (!type_exists(id)) return;
     types_[id - 1] = TypeSlot{ParticleType{}, false};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/canvas.hpp"
@@ -80,6 +82,9 @@ class Particles {
     ParticleType& type(int id);  // throws std::out_of_range for an unknown type
     bool type_exists(int id) const;
     void type_destroy(int id);  // its particles go too
+    // The type kept under this name, made the first time it is asked for: what a room sets
+    // up again each time it starts reuses its types instead of piling up new ones.
+    int type_named(const std::string& name);
 
     int system_create(double depth = 0);
     bool system_exists(int id) const;
@@ -147,6 +152,7 @@ class Particles {
     Random& random_;
     const SpriteRegistry* sprites_;
     std::vector<TypeSlot> types_;  // type id - 1
+    std::map<std::string, int, std::less<>> named_types_;
     std::vector<System> systems_;  // creation order
     int next_system_ = 1, next_emitter_ = 1;
 };

@@ -369,4 +369,17 @@ TEST(Particles, RoomChangeEndsEverySystemButKeepsTypes) {
     EXPECT_NE(p.system_create(), sys);  // ids are not reused, so an old id stays ended
 }
 
+TEST(Particles, ANamedTypeIsMadeOnceAndMadeAgainAfterItIsDestroyed) {
+    engine::Random r(1);
+    Particles p(r);
+    const int a = p.type_named("splash"), b = p.type_named("dust");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(p.type_named("splash"), a);
+    p.type_destroy(a);
+    const int again = p.type_named("splash");
+    EXPECT_NE(again, a);
+    EXPECT_TRUE(p.type_exists(again));
+    EXPECT_EQ(p.type_named("dust"), b);
+}
+
 }  // namespace

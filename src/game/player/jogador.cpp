@@ -1,5 +1,7 @@
 #include "game/player/jogador.hpp"
 
+#include <set>
+
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/player/dano.hpp"
@@ -77,7 +79,7 @@ void Jogador::on_create() {
     aviao = 0;
     set_timer(TimerJogador::Personagem, 1);
     set_timer(TimerJogador::Imune, 3 * fps());
-    particulas.criar(world(), depth);
+    particulas.criar(world(), depth, conjunto_de_particulas_livre());
 }
 
 void Jogador::assumir_personagem() {
@@ -134,7 +136,16 @@ void Jogador::on_destroy() {
         corpo->image_xscale = image_xscale;
     }
     iluminar_inimigos(world(), 0);
-    particulas.destruir(world());
+}
+
+// The lowest particle set no other player in the world holds.
+int Jogador::conjunto_de_particulas_livre() {
+    std::set<int> usados;
+    for (const Jogador* j : world().all_of<Jogador>())
+        if (j != this) usados.insert(j->particulas.conjunto);
+    int livre = 0;
+    while (usados.contains(livre)) ++livre;
+    return livre;
 }
 
 void Jogador::poeira_de_mergulho() {

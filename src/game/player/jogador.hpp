@@ -63,6 +63,7 @@ struct Jogador : Criatura {
     bool botao(int modo, int b);
 
   private:
+    int conjunto_de_particulas_livre();
     void assumir_personagem();
     void fim_da_estrela();
     void alinhar_com_salvador();

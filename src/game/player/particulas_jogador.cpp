@@ -1,5 +1,7 @@
 #include "game/player/particulas_jogador.hpp"
 
+#include <string>
+
 #include "game/player/bordas.hpp"
 
 namespace game {
@@ -117,11 +119,12 @@ ParticleType poder() {
 
 }  // namespace
 
-void ParticulasJogador::criar(engine::World& w, double depth) {
+void ParticulasJogador::criar(engine::World& w, double depth, int conjunto_livre) {
     engine::Particles& p = w.particles();
+    conjunto = conjunto_livre;
     sistema = p.system_create(depth);
     auto tipo = [&](int n, ParticleType t) {
-        tipos[n] = p.type_create();
+        tipos[n] = p.type_named("Jogador " + std::to_string(conjunto) + " " + std::to_string(n));
         p.type(tipos[n]) = std::move(t);
     };
     tipo(Particula::Respingo, respingo(w));
@@ -135,14 +138,6 @@ void ParticulasJogador::criar(engine::World& w, double depth) {
     tipo(Particula::Mergulho, miuda(ParticleShape::Line, 0.5, 0.6, {Color::hex(0x008000)}, 90, 90));
     tipo(Particula::Faisca, miuda(ParticleShape::Ring, 0.5, 0.6, {kAmarelo, kBranco}, 270, 270));
     tipo(Particula::Luz, miuda(ParticleShape::Disk, 0.4, 0.5, {kBranco}, 70, 110));
-}
-
-void ParticulasJogador::destruir(engine::World& w) {
-    engine::Particles& p = w.particles();
-    for (int& t : tipos) {
-        if (t) p.type_destroy(t);
-        t = 0;
-    }
 }
 
 void ParticulasJogador::explodir(engine::World& w, int tipo, const engine::EmitterRegion& area,

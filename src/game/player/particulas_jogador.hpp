@@ -23,13 +23,15 @@ enum : int {
 };
 }
 
-// One player's particle effects: its types and the system they are drawn in.
+// One player's particle effects: its types and the system they are drawn in. The types are
+// kept by set number for the whole run: a player made later with the same set (the next
+// level, or the next life) takes them over rather than making new ones.
 struct ParticulasJogador {
+    int conjunto = 0;
     int sistema = 0;
     int tipos[Particula::Total] = {};
 
-    void criar(engine::World& w, double depth);
-    void destruir(engine::World& w);
+    void criar(engine::World& w, double depth, int conjunto_livre);
 
     void explodir(engine::World& w, int tipo, const engine::EmitterRegion& area, int n) const;
     void explodir_em(engine::World& w, int tipo, double x, double y, int n) const;

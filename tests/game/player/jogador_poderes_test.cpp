@@ -130,4 +130,21 @@ TEST_F(Poderes, AWallJumpIsRefusedOnASlope) {
     EXPECT_NE(j->hs, -26);
 }
 
+TEST(ParticulasJogador, LaterPlayersTakeOverTheTypesOfThoseGoneInsteadOfMakingMore) {
+    using game::Particula::Chama;
+    FaseTeste f;
+    const int a = f.jogador(0, 300, 500)->particulas.tipos[Chama];
+    const int b = f.jogador(1, 400, 500)->particulas.tipos[Chama];
+    EXPECT_NE(a, b);
+    f.world->goto_room("rm_Sala_Movimento");
+    f.quadro();
+    EXPECT_EQ(f.jogador(0, 300, 500)->particulas.tipos[Chama], a);
+    Jogador* segundo = f.jogador(1, 400, 500);
+    EXPECT_EQ(segundo->particulas.tipos[Chama], b);
+    f.world->first<Jogador>()->destroy();
+    EXPECT_EQ(f.jogador(0, 300, 500)->particulas.tipos[Chama], a);
+    EXPECT_EQ(segundo->particulas.tipos[Chama], b);
+    EXPECT_TRUE(f.world->particles().type_exists(a));
+}
+
 }  // namespace
