@@ -1142,10 +1142,15 @@ def look_panel(e, st, i, n, w, h, c):
 
 
 def look_button(e, st, i, n, w, h, c):
-    col = "#FFB300" if i == 1 else "#FFFFFF"
+    """A rounded button, highlighted in frame 1; "dark" for one whose label is white."""
+    dark = st.get("dark", False)
+    if i == 1:
+        col = "#E65100" if dark else "#FFB300"
+    else:
+        col = "#37474F" if dark else "#FFFFFF"
     out = [rect(3, 3, w - 6, h - 6, col, "#263238", 5, rx=h * 0.3)]
     if st.get("arrow"):
-        out.append(arrow(h * 0.45, h / 2, h / 160.0, -1, "#263238"))
+        out.append(arrow(h * 0.45, h / 2, h / 160.0, -1, "#FFFFFF" if dark else "#263238"))
     return out
 
 
