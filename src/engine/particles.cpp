@@ -129,10 +129,11 @@ const ParticleType* Particles::live_type(int id) const {
     return &types_[id - 1].type;
 }
 
-int Particles::type_named(const std::string& name) {
-    auto [it, made] = named_types_.try_emplace(name, 0);
-    if (made || !type_exists(it->second)) it->second = type_create();
-    return it->second;
+Particles::NamedType Particles::type_named(const std::string& name) {
+    auto [it, fresh] = named_types_.try_emplace(name, 0);
+    if (!fresh && type_exists(it->second)) return {it->second, false};
+    it->second = type_create();
+    return {it->second, true};
 }
 
 void Particles::type_destroy(int id) {

@@ -82,9 +82,13 @@ class Particles {
     ParticleType& type(int id);  // throws std::out_of_range for an unknown type
     bool type_exists(int id) const;
     void type_destroy(int id);  // its particles go too
-    // The type kept under this name, made the first time it is asked for: what a room sets
-    // up again each time it starts reuses its types instead of piling up new ones.
-    int type_named(const std::string& name);
+    // The type kept under this name, made (`made`) the first time it is asked for: what a
+    // room sets up again each time it starts reuses its types instead of piling up new ones.
+    struct NamedType {
+        int id;
+        bool made;
+    };
+    NamedType type_named(const std::string& name);
 
     int system_create(double depth = 0);
     bool system_exists(int id) const;

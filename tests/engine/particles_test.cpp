@@ -372,14 +372,18 @@ TEST(Particles, RoomChangeEndsEverySystemButKeepsTypes) {
 TEST(Particles, ANamedTypeIsMadeOnceAndMadeAgainAfterItIsDestroyed) {
     engine::Random r(1);
     Particles p(r);
-    const int a = p.type_named("splash"), b = p.type_named("dust");
-    EXPECT_NE(a, b);
-    EXPECT_EQ(p.type_named("splash"), a);
-    p.type_destroy(a);
-    const int again = p.type_named("splash");
-    EXPECT_NE(again, a);
-    EXPECT_TRUE(p.type_exists(again));
-    EXPECT_EQ(p.type_named("dust"), b);
+    const Particles::NamedType a = p.type_named("splash"), b = p.type_named("dust");
+    EXPECT_TRUE(a.made);
+    EXPECT_NE(a.id, b.id);
+    const Particles::NamedType again = p.type_named("splash");
+    EXPECT_EQ(again.id, a.id);
+    EXPECT_FALSE(again.made);
+    p.type_destroy(a.id);
+    const Particles::NamedType remade = p.type_named("splash");
+    EXPECT_NE(remade.id, a.id);
+    EXPECT_TRUE(remade.made);
+    EXPECT_TRUE(p.type_exists(remade.id));
+    EXPECT_EQ(p.type_named("dust").id, b.id);
 }
 
 }  // namespace

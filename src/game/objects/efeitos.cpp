@@ -19,14 +19,10 @@ Efeitos& efeitos(engine::World& w) {
 
 int tipo_efeito(engine::World& w, const std::string& nome,
                 const std::function<engine::ParticleType()>& fazer) {
-    Efeitos& e = efeitos(w);
     engine::Particles& p = w.particles();
-    auto it = e.tipos.find(nome);
-    if (it != e.tipos.end() && p.type_exists(it->second)) return it->second;
-    const int t = p.type_create();
-    p.type(t) = fazer();
-    e.tipos[nome] = t;
-    return t;
+    const engine::Particles::NamedType t = p.type_named(nome);
+    if (t.made) p.type(t.id) = fazer();
+    return t.id;
 }
 
 void explodir_efeito(engine::World& w, int tipo, const engine::EmitterRegion& area, int n) {

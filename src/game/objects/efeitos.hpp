@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/particles.hpp"
@@ -9,10 +8,10 @@
 
 namespace game {
 
-// The particle effects of level objects (shards, splinters, dust, sparkles), made once per run
-// and shared: an object that bursts as it goes cannot keep a particle type of its own.
+// The particle system of level objects' effects (shards, splinters, dust, sparkles), whose
+// types are made once per run and shared: an object that bursts as it goes cannot keep a
+// particle type of its own.
 struct Efeitos : engine::Instance {
-    std::map<std::string, int> tipos;
     int sistema = 0;
 
     void on_create() override { persistent = true; }

@@ -124,7 +124,7 @@ void ParticulasJogador::criar(engine::World& w, double depth, int conjunto_livre
     conjunto = conjunto_livre;
     sistema = p.system_create(depth);
     auto tipo = [&](int n, ParticleType t) {
-        tipos[n] = p.type_named("Jogador " + std::to_string(conjunto) + " " + std::to_string(n));
+        tipos[n] = p.type_named("Jogador " + std::to_string(conjunto) + " " + std::to_string(n)).id;
         p.type(tipos[n]) = std::move(t);
     };
     tipo(Particula::Respingo, respingo(w));
