@@ -11,6 +11,15 @@
 
 namespace game {
 
+namespace {
+
+// The secret door opens through a user event of its own; the type is known before the
+// door's own code, so that levels can place it and players can ask it to open.
+const engine::ObjectType& porta_secreta =
+    engine::types().add_plain("Porta_Secreta_0", "", "spr_Porta_Secreta_0");
+
+}  // namespace
+
 const engine::TypeDef<Jogador> jogador_def{
     "Jogador", "", [](auto& t) {
         t.sprite("spr_Jogador1_Parado");
@@ -30,6 +39,7 @@ const engine::TypeDef<Jogador> jogador_def{
             .field("executar_pulo", &Jogador::executar_pulo)
             .field("temp_view_x", &Jogador::temp_view_x)
             .field("temp_view_y", &Jogador::temp_view_y);
+        t.contact("Porta_Secreta_0", &Jogador::tocar_porta_secreta);
     }};
 
 const engine::Color* cor_do_poder(int power_up) {
@@ -146,6 +156,10 @@ int Jogador::conjunto_de_particulas_livre() {
     int livre = 0;
     while (usados.contains(livre)) ++livre;
     return livre;
+}
+
+void Jogador::tocar_porta_secreta(engine::Instance& porta) {
+    if (botao(Modo::Pressionado, Botao::Cima)) world().fire_user_event(porta, 0);
 }
 
 void Jogador::poeira_de_mergulho() {

@@ -53,6 +53,8 @@ struct Jogador : Criatura {
     // The player's contacts with what it passes pixel by pixel (contatos_jogador.cpp).
     void Interacoes_Horizontal() override;
     void Interracoes_Vertical() override;
+    // Up pressed at a secret door opens it.
+    void tocar_porta_secreta(engine::Instance& porta);
 
     ParticulasJogador particulas;
 
