@@ -32,7 +32,7 @@ void fogo(engine::ParticleType& t) {
 void Controle_Fase_Musica::on_create() {
     if (Controle_Fase* controle = controle_fase(world())) controle->historia = 1;
     engine::Particles& p = world().particles();
-    tipo_fogo_ = p.type_create();
+    tipo_fogo_ = p.type_named("Controle_Fase_Musica fogo").id;
     fogo(p.type(tipo_fogo_));
     sistema_ = p.system_create(depth);
 }

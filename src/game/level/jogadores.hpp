@@ -6,6 +6,7 @@
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
 #include "game/player/jogador.hpp"
+#include "game/player/objetos_da_fase.hpp"
 
 namespace game {
 
@@ -20,10 +21,5 @@ std::vector<engine::Instance*> instancias(engine::World& w, const char* nome);
 
 // The players of the level, in creation order.
 std::vector<Jogador*> jogadores(engine::World& w);
-
-// A field read as a number: 0 when the type has no such field or it holds text.
-double ler_campo(const engine::Instance& i, const std::string& nome);
-// Writes a number into a field; false when the type has no such field.
-bool escrever_campo(engine::Instance& i, const std::string& nome, double valor);
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/level/salas_fase.hpp"
 
-#include "engine/numbers.hpp"
 #include "engine/room.hpp"
 #include "game/game.hpp"
 #include "game/level/jogadores.hpp"
@@ -34,11 +33,11 @@ void nuvens_brancas_ate_660(engine::World& w) {
     }
 }
 
-constexpr std::array<PontoInicio, kSlots> mesmo_ponto(double x, double y) {
+constexpr std::array<PontoInicial, kSlots> mesmo_ponto(double x, double y) {
     return {{{x, y}, {x, y}, {x, y}, {x, y}}};
 }
 
-constexpr std::array<PontoInicio, kSlots> lado_a_lado(double x, double y, double passo) {
+constexpr std::array<PontoInicial, kSlots> lado_a_lado(double x, double y, double passo) {
     return {{{x, y}, {x + passo, y}, {x + 2 * passo, y}, {x + 3 * passo, y}}};
 }
 
@@ -107,16 +106,6 @@ constexpr std::array<SalaFase, kSalasFase> kSalas{{
 }};
 // clang-format on
 
-void criar_jogadores(engine::World& w, const SalaFase& sala) {
-    const Estado_Jogo& e = estado(w);
-    for (int p = 0; p < kSlots; ++p) {
-        if (!engine::num::eq(e.jogador[p], 1)) continue;
-        Jogador* j = w.create<Jogador>(sala.inicio[p].x, sala.inicio[p].y);
-        j->jogador = p;
-        j->power_up = int(e.power_up[p]);
-    }
-}
-
 [[maybe_unused]] const bool kRegistradas = [] {
     for (const SalaFase& sala : kSalas)
         engine::room_code().add(sala.nome,
@@ -137,7 +126,7 @@ const SalaFase* sala_fase(const std::string& nome) {
 }
 
 void Iniciar_Sala_Fase(engine::World& w, const SalaFase& sala) {
-    criar_jogadores(w, sala);
+    criar_jogadores(w, sala.inicio);
     estado(w).musica = sala.musica;
     if (sala.tocar_musica) w.audio().music_play(sala.musica, true);
     if (sala.extra) sala.extra(w);

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/world.hpp"
+#include "game/player/entrada_jogadores.hpp"
 #include "game/state/estado_jogo.hpp"
 
 namespace game {
-
-struct PontoInicio {
-    double x = 0, y = 0;
-};
 
 // What a level room does as it starts: who appears where, which music plays, and the few
 // statements of its own.
@@ -19,10 +16,10 @@ struct SalaFase {
     int numero;
     int mundo;
     int fase;
-    std::array<PontoInicio, kSlots> inicio;  // per player slot
-    int musica;                              // index into the one list of sounds and tracks
-    bool tocar_musica;                       // false: the level starts its music itself
-    void (*extra)(engine::World&);           // nullptr for none
+    std::array<PontoInicial, kSlots> inicio;  // per player slot
+    int musica;                               // index into the one list of sounds and tracks
+    bool tocar_musica;                        // false: the level starts its music itself
+    void (*extra)(engine::World&);            // nullptr for none
 };
 
 inline constexpr int kSalasFase = kMundos * kFases;

@@ -72,7 +72,7 @@ void Bloco_Gelo_Path::on_create() {
 void Bloco_Gelo_Path::on_alarm(int timer) {
     if (timer != kTimerCheckpoint) return;
     engine::Instance* checkpoint = primeiro(world(), "Checkpoint");
-    if (!checkpoint || !num::truthy(campo(*checkpoint, "ativado"))) destroy();
+    if (!checkpoint || !num::truthy(ler_campo(*checkpoint, "ativado"))) destroy();
 }
 
 void Bloco_Gelo_Path::on_step() {

@@ -48,7 +48,7 @@ bool achada_antes(const Estado_Jogo& e, int numero) {
 
 void marcar_achada(engine::World& w, int numero) {
     if (engine::Instance* controle = primeiro(w, "Controle_Fase"))
-        definir_campo(*controle, "temp_cherry" + std::to_string(numero), 1);
+        escrever_campo(*controle, "temp_cherry" + std::to_string(numero), 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ double direcao(double x1, double y1, double x2, double y2) {
 
 int particula_estouro(engine::World& w) {
     engine::Particles& p = w.particles();
-    const int t = p.type_create();
+    const int t = p.type_named("Bolha estouro").id;
     engine::ParticleType& tipo = p.type(t);
     tipo.shape = engine::ParticleShape::Ring;
     tipo.size = {0.8, 1, 0.1};
@@ -157,11 +157,11 @@ void Bolha::salvar(Jogador& s) {
                                                     "spr_Aviao_Amarelo", "spr_Aviao_Verde"};
         if (const engine::ObjectType* t = tipo_opcional("Aviao")) {
             engine::Instance* a = w.create(*t, x, y);
-            definir_campo(*a, "piloto", double(j->id()));
+            escrever_campo(*a, "piloto", double(j->id()));
             if (jogador >= 0 && jogador < kSlots) a->sprite_index = w.sprite(kAvioes[jogador]);
             a->image_speed = 0.4;
-            definir_campo(*a, "hs", 8);
-            definir_campo(*a, "vs", -8);
+            escrever_campo(*a, "hs", 8);
+            escrever_campo(*a, "vs", -8);
         }
     }
     if (s.nadando) {

@@ -158,8 +158,8 @@ void Jogador::entrar_no_canhao() {
     if (!canhao) return;
     const Bordas b = bordas(*this);
     engine::Instance* a = pixels(world(), b.esquerda, b.topo, b.direita, b.base + 1, *canhao);
-    if (!a || campo(*a, "jogador") != double(engine::kNoInstance)) return;
-    definir_campo(*a, "jogador", double(id()));
+    if (!a || ler_campo(*a, "jogador") != double(engine::kNoInstance)) return;
+    escrever_campo(*a, "jogador", double(id()));
     pulo = 0;
 }
 

@@ -11,7 +11,7 @@ engine::Instance* primeiro(engine::World& w, const char* tipo) {
     return t ? w.first(*t) : nullptr;
 }
 
-double campo(const engine::Instance& i, const std::string& nome) {
+double ler_campo(const engine::Instance& i, const std::string& nome) {
     const engine::Field* f = i.type().field(nome);
     if (!f) return 0;
     engine::Value v = f->get(i);
@@ -19,19 +19,20 @@ double campo(const engine::Instance& i, const std::string& nome) {
     return d ? *d : 0;
 }
 
-void definir_campo(engine::Instance& i, const std::string& nome, double valor) {
-    if (const engine::Field* f = i.type().field(nome)) f->set(i, valor);
+bool escrever_campo(engine::Instance& i, const std::string& nome, double valor) {
+    const engine::Field* f = i.type().field(nome);
+    return f && f->set(i, valor);
 }
 
 bool fase_terminada(engine::World& w) {
     engine::Instance* controle = primeiro(w, "Controle_Fase");
-    return controle && engine::num::truthy(campo(*controle, "fase_terminada"));
+    return controle && engine::num::truthy(ler_campo(*controle, "fase_terminada"));
 }
 
 void iluminar_inimigos(engine::World& w, int valor) {
     const engine::ObjectType* t = engine::types().find("Iluminacao");
     if (!t) return;
-    for (engine::Instance* i : w.all_of(*t)) definir_campo(*i, "iluminar_inimigos", valor);
+    for (engine::Instance* i : w.all_of(*t)) escrever_campo(*i, "iluminar_inimigos", valor);
 }
 
 engine::Instance* criar_tiro(engine::World& w, double x, double y, engine::InstanceId dono,
@@ -39,8 +40,8 @@ engine::Instance* criar_tiro(engine::World& w, double x, double y, engine::Insta
     const engine::ObjectType* t = engine::types().find("Bola_Fogo");
     if (!t) return nullptr;
     engine::Instance* tiro = w.create(*t, x, y);
-    definir_campo(*tiro, "dono", double(dono));
-    definir_campo(*tiro, "hs", hs);
+    escrever_campo(*tiro, "dono", double(dono));
+    escrever_campo(*tiro, "hs", hs);
     tiro->image_index = frame;
     return tiro;
 }

@@ -13,9 +13,10 @@ namespace game {
 // The first live instance of a type, or nullptr when the type or the instance is missing.
 engine::Instance* primeiro(engine::World& w, const char* tipo);
 
-// A field read as a number (0 when the field is missing or not a number), and written.
-double campo(const engine::Instance& i, const std::string& nome);
-void definir_campo(engine::Instance& i, const std::string& nome, double valor);
+// A field read as a number: 0 when the type has no such field or it holds text.
+double ler_campo(const engine::Instance& i, const std::string& nome);
+// Writes a number into a field; false when the type has no such field.
+bool escrever_campo(engine::Instance& i, const std::string& nome, double valor);
 
 // The level controller's flag: 1 once the level is over, failed or completed.
 bool fase_terminada(engine::World& w);

@@ -312,7 +312,7 @@ void Soltar_Cristais(engine::World& w, Cristal c, double x, double y) {
     for (int k = 1; k <= n; ++k) {
         const Saida s = c == Cristal::Estrela ? saida_estrela(k, n) : saida_flutuante(k, n);
         engine::Instance* cristal = w.create(tipo_do_cristal(c), x + s.dx, y - kAcimaDoBloco);
-        definir_campo(*cristal, "hs", s.hs);
+        escrever_campo(*cristal, "hs", s.hs);
     }
 }
 

@@ -38,7 +38,7 @@ void Cristal_Estrela::on_create() {
     hs = kVelocidade;
     vs = kSalto;
     if (engine::Instance* controle = primeiro(world(), "Controle_Fase"))
-        definir_campo(*controle, "historia", 1);
+        escrever_campo(*controle, "historia", 1);
 }
 
 void Cristal_Estrela::on_step() {

@@ -68,7 +68,7 @@ TEST_P(SalasReais, EveryPlayerStartsOnTheGroundInsideTheRoom) {
     std::vector<Jogador*> js = jogadores(*world);
     ASSERT_EQ(js.size(), 4u);
     for (Jogador* j : js) {
-        const PontoInicio& p = sala().inicio[j->jogador];
+        const PontoInicial& p = sala().inicio[j->jogador];
         EXPECT_NEAR(j->x, p.x, 1) << j->jogador;
         EXPECT_GE(j->y, p.y) << j->jogador;
         EXPECT_LT(j->y, p.y + 70) << j->jogador;

@@ -32,7 +32,7 @@ struct ComControle : FaseObjetos {
         e().numero_fase_selecionada = 2;
         e().mundo_selecionado = 1;
     }
-    double flag(int n) { return game::campo(*controle, "temp_cherry" + std::to_string(n)); }
+    double flag(int n) { return game::ler_campo(*controle, "temp_cherry" + std::to_string(n)); }
 };
 
 TEST(Cherry, FoundBeforeItStartsFadedCountsAndCanStillBeTaken) {
