@@ -6,6 +6,8 @@
 #include "fase_de_teste.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/jogadores.hpp"
+#include "game/player/bolha.hpp"
+#include "game/player/dano.hpp"
 
 namespace game {
 namespace {
@@ -46,6 +48,14 @@ class Controle : public ::testing::Test {
         ASSERT_EQ(c().sair_da_fase, 1);
         apertar_pulo();
         t.quadros(11);
+    }
+    // Of `jogando` players, the first dies with lives left.
+    void morrer_com_vidas(int jogando) {
+        t.e().vidas[0] = {0, 3};
+        for (int slot = 0; slot < jogando; ++slot) t.jogador(slot, 500 + 100 * slot, kNoChao);
+        t.quadro();
+        Morrer(*t.jogadores().front());
+        t.quadro();
     }
     void falhar_e_confirmar() {
         t.quadros(40);
@@ -98,6 +108,23 @@ TEST_F(Controle, NoPlayerLeftFailsTheLevel) {
     EXPECT_EQ(c().status, 0);
     EXPECT_EQ(t.tocados("snd_Perdeu_Fase"), 1);
     EXPECT_FALSE(t.world->audio().music_playing());
+}
+
+// A dead player with lives left floats back as a bubble, which is not a player.
+TEST_F(Controle, ALonePlayersDeathFailsTheLevelThoughItsBubbleFloats) {
+    entrar();
+    morrer_com_vidas(1);
+    EXPECT_EQ(t.world->count(engine::type<Bolha>()), 1);
+    EXPECT_EQ(c().fase_terminada, 1);
+    EXPECT_EQ(c().status, 0);
+}
+
+TEST_F(Controle, ABubbleBesideALivingPlayerKeepsTheLevelGoing) {
+    entrar();
+    morrer_com_vidas(2);
+    EXPECT_EQ(t.world->count(engine::type<Bolha>()), 1);
+    t.quadros(30);
+    EXPECT_EQ(c().fase_terminada, 0);
 }
 
 TEST_F(Controle, FailureIsTestedFirstAndWinsOverTheMarkerInTheSameFrame) {
