@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Takes the pictures in docs/screenshots/ again from the built game (build/cerejeira),
+# without a display. Each picture is one room at one frame, some after a few key presses.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="$root/build/cerejeira"
+out="$root/docs/screenshots"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+[[ -x "$game" ]] || { echo "build the game first: ./test.sh or ./play.sh" >&2; exit 1; }
+mkdir -p "$out"
+
+# shot NAME FRAME MOVES [ARGS...]: MOVES is an input script's lines ('' for none).
+shot() {
+    local name="$1" frame="$2" moves="$3"
+    shift 3
+    printf '%s\n' "$moves" > "$work/$name.moves"
+    rm -rf "$work/save"
+    "$game" --save-dir "$work/save" --input "$work/$name.moves" "$@" \
+        --screenshot "$out/$name.png" --at "$frame"
+    echo "$out/$name.png"
+}
+
+one=(--set 'jogador[0]=1')
+two=(--set 'jogador[0]=1' --set 'jogador[1]=1')
+four=(--set 'jogador[0]=1' --set 'jogador[1]=1' --set 'jogador[2]=1' --set 'jogador[3]=1')
+level1=(--set fase_selecionada=rm_Fase_GreenLands_1 --set numero_fase_selecionada=0
+        --set mundo_selecionado=0)
+
+shot main_menu 60 '' --room rm_Menu_Principal
+shot main_menu_portuguese 60 '' --room rm_Menu_Principal --set lingua=1
+shot credits 60 $'5 key down S\n8 key up S\n10 key down G\n12 key up G' --room rm_Menu_Principal
+shot character_selection 60 $'5 key down G\n7 key up G\n20 key down D\n22 key up D' \
+    --room rm_Menu_Personagens --set 'jogador[1]=1'
+shot world_map 90 '' --room rm_Menu_Fases_Mundo_1 "${one[@]}"
+shot continues_panel 200 '' --room rm_Menu_Fases_Mundo_1 "${one[@]}" \
+    --set 'vidas[0][0]=0' --set 'vidas[0][1]=0'
+shot erase_dialog 30 $'10 key down T\n12 key up T' --room rm_Menu_Fases_Mundo_1 "${one[@]}"
+shot level_entry 60 '' --room rm_Intro_Fase "${one[@]}" "${level1[@]}"
+shot level_two_players 90 '' --room rm_Fase_GreenLands_1 "${two[@]}" "${level1[@]}"
+shot pause 60 $'30 key down F1\n32 key up F1' --room rm_Fase_GreenLands_1 "${one[@]}" "${level1[@]}"
+shot level_failed 120 $'10 key down Y\n12 key up Y' --room rm_Fase_GreenLands_1 "${one[@]}" \
+    "${level1[@]}"
+shot level_complete 980 "$(cat "$root/tests/replays/rm_teste_objetos.moves")" \
+    --room rm_Teste_Objetos "${one[@]}" "${level1[@]}"
+shot test_room 60 '' --room rm_Teste "${two[@]}"
+shot power_tints_and_frozen_snail 200 '' --room rm_Teste_Objetos "${four[@]}" \
+    --set 'power_up[0]=0' --set 'power_up[1]=1' --set 'power_up[2]=2' --set 'power_up[3]=4'
+shot fire_power 430 "$(cat "$root/tests/replays/rm_teste_objetos.moves")" \
+    --room rm_Teste_Objetos "${one[@]}" "${level1[@]}"
