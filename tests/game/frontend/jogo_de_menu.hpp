@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio.hpp"
-#include "engine/canvas.hpp"
 #include "engine/input.hpp"
 #include "engine/room.hpp"
 #include "engine/services.hpp"
@@ -14,70 +12,10 @@
 #include "game/game.hpp"
 #include "game/state/pasta_temporaria.hpp"
 #include "game/state/save_file.hpp"
+#include "support/recording_audio_out.hpp"
+#include "support/recording_canvas.hpp"
 
 namespace game::teste {
-
-// Keeps the texts and sprites drawn in the last frame.
-class TelaDeMenu final : public engine::Canvas {
-  public:
-    struct Texto {
-        double x, y;
-        std::string texto;
-        engine::Color cor;
-        double alpha;
-    };
-    struct Figura {
-        engine::SpriteId sprite;
-        int frame;
-        double x, y, xscale, yscale;
-        engine::Color tint;
-    };
-    std::vector<Texto> textos;
-    std::vector<Figura> figuras;
-
-    void limpar() {
-        textos.clear();
-        figuras.clear();
-    }
-    bool mostra(std::string_view t) const {
-        for (const Texto& x : textos)
-            if (x.texto == t) return true;
-        return false;
-    }
-    const Texto* texto(std::string_view t) const {
-        for (const Texto& x : textos)
-            if (x.texto == t) return &x;
-        return nullptr;
-    }
-    int quantas(engine::SpriteId s) const {
-        int n = 0;
-        for (const Figura& f : figuras) n += f.sprite == s;
-        return n;
-    }
-
-    void set_view(const engine::Rect&) override {}
-    void set_screen_space() override {}
-    void sprite(engine::SpriteId s, int frame, double x, double y, double xs, double ys, double,
-                engine::Color tint, double) override {
-        figuras.push_back({s, frame, x, y, xs, ys, tint});
-    }
-    void sprite_part(engine::SpriteId, int, double, double, double, double, double, double, double,
-                     double, engine::Color, double) override {}
-    void text(double x, double y, std::string_view t, engine::Color cor, double alpha, double,
-              double, double) override {
-        textos.push_back({x, y, std::string(t), cor, alpha});
-    }
-    void rect(double, double, double, double, engine::Color, double, bool) override {}
-    void line(double, double, double, double, engine::Color, double, double) override {}
-    void circle(double, double, double, engine::Color, double, bool) override {}
-    void set_blend(engine::BlendMode) override {}
-    int surface_create(int, int) override { return 0; }
-    void surface_free(int) override {}
-    bool surface_exists(int) const override { return false; }
-    void surface_target(int) override {}
-    void surface_clear(engine::Color, double) override {}
-    void surface_draw(int, double, double, double, double, engine::Color, double) override {}
-};
 
 // A world running the game with the front end's pictures and sounds (at the sizes of the
 // game's manifests), a save directory of its own and rooms that each test builds.
@@ -87,8 +25,8 @@ struct JogoDeMenu {
     engine::SoundRegistry sounds;
     engine::RoomRegistry rooms;
     Jogo jogo;
-    TelaDeMenu tela;
-    engine::NullAudioOut som;
+    testsupport::RecordingCanvas tela;  // what the last frame drew
+    testsupport::RecordingAudioOut som;
     engine::StandInAds anuncios;
     std::unique_ptr<engine::World> world;
     std::vector<engine::InputEvent> proximos;
@@ -180,7 +118,7 @@ struct JogoDeMenu {
 
     // --- running
     void quadro() {
-        tela.limpar();
+        tela.clear();
         world->step_frame(proximos);
         proximos.clear();
     }

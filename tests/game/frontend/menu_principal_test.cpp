@@ -57,9 +57,9 @@ TEST_F(MenuPrincipal, IntroFadesTheMakersLineInAndOutThenOpensTheMenu) {
         if (quadros == 100) t.tecla(kO, true);  // no key shortens it
         t.quadro();
         ++quadros;
-        if (const auto* linha = t.tela.texto("A Game By Pardelux")) {
+        if (const auto* linha = t.tela.find_text("A Game By Pardelux")) {
             maior = std::max(maior, linha->alpha);
-            EXPECT_EQ(linha->cor, engine::Color::hex(0xFFFF00));
+            EXPECT_EQ(linha->color, engine::Color::hex(0xFFFF00));
         }
     }
     // one second of waiting, 20 steps in, the turn, two seconds held, 11 steps out
@@ -76,8 +76,8 @@ TEST_F(MenuPrincipal, KeyboardWithoutGamepadMovesAnInvisibleSelection) {
     for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) EXPECT_EQ(int(b->image_index), 0);
     t.apertar(kO);
     EXPECT_TRUE(creditos_abertos());
-    EXPECT_TRUE(t.tela.mostra("Programmer"));
-    EXPECT_TRUE(t.tela.mostra("Touch anywhere to close"));
+    EXPECT_TRUE(t.tela.shows("Programmer"));
+    EXPECT_TRUE(t.tela.shows("Touch anywhere to close"));
     EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
     t.apertar(kO);
     EXPECT_FALSE(creditos_abertos());

@@ -62,7 +62,7 @@ TEST_F(Pausa, StartFreezesEverythingButThePauseAndOffersThreeItems) {
     EXPECT_EQ(item("Pause_OnScreen")->texto, "Screen Controls:  ON");
     EXPECT_LT(item("Pause_Continuar")->y, item("Pause_Mapa")->y);
     EXPECT_DOUBLE_EQ(item("Pause_Mapa")->y, 540);
-    EXPECT_TRUE(t.tela.mostra("Paused"));
+    EXPECT_TRUE(t.tela.shows("Paused"));
 }
 
 TEST_F(Pausa, StartWhilePausedDoesNothingOnlyKeepPlayingResumes) {

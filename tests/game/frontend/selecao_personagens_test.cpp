@@ -42,7 +42,7 @@ struct SelecaoPersonagens : ::testing::Test {
     // The tint of the card picture drawn for player p in the last frame.
     engine::Color tom_do_cartao(int p) {
         const engine::SpriteId s = t.sprites.find("spr_Selecao_Personagens");
-        for (const auto& f : t.tela.figuras)
+        for (const auto& f : t.tela.sprites)
             if (f.sprite == s && f.x == kCartaoX[p]) return f.tint;
         return engine::kBlack;
     }
@@ -101,7 +101,7 @@ TEST_F(SelecaoPersonagens, AnUnconfirmedPlayerBlocksTheStartUntilHeLeaves) {
     EXPECT_EQ(t.world->room().name, "rm_Menu_Personagens");
     t.apertar(kA1);
     EXPECT_EQ(t.e().jogador[1], 0);
-    EXPECT_TRUE(t.tela.mostra("Touch anywhere to continue"));
+    EXPECT_TRUE(t.tela.shows("Touch anywhere to continue"));
     t.apertar(kO0);
     EXPECT_EQ(t.ate_a_sala("rm_Menu_Fases_Mundo_1"), 10);
 }
@@ -140,11 +140,11 @@ TEST_F(SelecaoPersonagens, PointerTapsJoinConfirmAndStartForPlayerZero) {
 }
 
 TEST_F(SelecaoPersonagens, ASlotWithoutGamepadAsksForOneButStillJoinsFromItsKeys) {
-    EXPECT_TRUE(t.tela.mostra("Need#Controller"));
-    EXPECT_FALSE(t.tela.mostra("P2"));
+    EXPECT_TRUE(t.tela.shows("Need#Controller"));
+    EXPECT_FALSE(t.tela.shows("P2"));
     t.apertar(kO1);
     EXPECT_EQ(t.e().jogador[1], 1);
-    EXPECT_TRUE(t.tela.mostra("P2"));
+    EXPECT_TRUE(t.tela.shows("P2"));
 }
 
 TEST_F(SelecaoPersonagens, CtrlJoinsAndLeavesPlayerThreeInOneFrame) {

@@ -135,6 +135,7 @@ engine::Instance* FaseDeTeste::primeiro(const char* tipo) {
 }
 
 void FaseDeTeste::quadro() {
+    tela.clear();
     world->step_frame(eventos);
     eventos.clear();
 }

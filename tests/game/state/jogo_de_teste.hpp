@@ -4,67 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.hpp"
-#include "engine/canvas.hpp"
 #include "engine/room.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
 #include "game/state/pasta_temporaria.hpp"
+#include "support/recording_audio_out.hpp"
+#include "support/recording_canvas.hpp"
 
 namespace game::teste {
-
-// Remembers the rectangles drawn; draws nothing else.
-class TelaGravada final : public engine::Canvas {
-  public:
-    struct Retangulo {
-        double x1, y1, x2, y2;
-        engine::Color cor;
-        double alpha;
-    };
-    std::vector<Retangulo> retangulos;
-
-    void set_view(const engine::Rect&) override {}
-    void set_screen_space() override {}
-    void sprite(engine::SpriteId, int, double, double, double, double, double, engine::Color,
-                double) override {}
-    void sprite_part(engine::SpriteId, int, double, double, double, double, double, double, double,
-                     double, engine::Color, double) override {}
-    void text(double, double, std::string_view, engine::Color, double, double, double,
-              double) override {}
-    void rect(double x1, double y1, double x2, double y2, engine::Color cor, double alpha,
-              bool) override {
-        retangulos.push_back({x1, y1, x2, y2, cor, alpha});
-    }
-    void line(double, double, double, double, engine::Color, double, double) override {}
-    void circle(double, double, double, engine::Color, double, bool) override {}
-    void set_blend(engine::BlendMode) override {}
-    int surface_create(int, int) override { return 0; }
-    void surface_free(int) override {}
-    bool surface_exists(int) const override { return false; }
-    void surface_target(int) override {}
-    void surface_clear(engine::Color, double) override {}
-    void surface_draw(int, double, double, double, double, engine::Color, double) override {}
-};
-
-// Remembers the music tracks started.
-class SomGravado final : public engine::AudioOut {
-  public:
-    struct Musica {
-        std::string nome;
-        bool repetir;
-    };
-    std::vector<Musica> musicas;
-
-    void start(int, const engine::SoundInfo&, bool, double, double) override {}
-    void stop(int) override {}
-    void set_pitch(int, double) override {}
-    void set_gain(int, double) override {}
-    void music_start(const engine::SoundInfo& faixa, bool repetir) override {
-        musicas.push_back({faixa.name, repetir});
-    }
-    void music_stop() override {}
-};
 
 // A world running this game with its two run-long instances, a few rooms and a save
 // directory of its own; the intro's music and the button glyphs are the only assets.
@@ -74,8 +22,8 @@ struct JogoDeTeste {
     engine::SoundRegistry sounds;
     engine::RoomRegistry rooms;
     Jogo jogo;
-    TelaGravada tela;
-    SomGravado som;
+    testsupport::RecordingCanvas tela;
+    testsupport::RecordingAudioOut som;
     engine::StandInAds anuncios;
     std::unique_ptr<engine::World> world;
 

@@ -53,8 +53,8 @@ TEST_F(MapaControle, ContinuesGoToEverySlotWithoutLivesAndCountTwoSecondsLater) 
     EXPECT_EQ(t.e().vidas[1][1], 3);
     EXPECT_EQ(t.e().vidas[3][1], 3);
     EXPECT_EQ(t.e().vidas[2][1], 0);
-    EXPECT_TRUE(t.tela.mostra("Continues Used"));
-    EXPECT_TRUE(t.tela.mostra("Player 4"));
+    EXPECT_TRUE(t.tela.shows("Continues Used"));
+    EXPECT_TRUE(t.tela.shows("Player 4"));
     t.apertar(kO);  // too early: the panel stays
     t.tocar_tela(900, 900);
     EXPECT_EQ(c->mostrar_menu_continues, 1);
@@ -76,7 +76,7 @@ TEST_F(MapaControle, ContinuesGoToEverySlotWithoutLivesAndCountTwoSecondsLater) 
 TEST_F(MapaControle, EveryoneWithLivesMeansNoPanel) {
     m.entrar(0);
     EXPECT_EQ(controle()->mostrar_menu_continues, 0);
-    EXPECT_TRUE(t.tela.mostra("Erase Data"));
+    EXPECT_TRUE(t.tela.shows("Erase Data"));
 }
 
 TEST_F(MapaControle, ErasingLeavesAFreshEnglishGameOnTheFirstMap) {
@@ -119,7 +119,7 @@ TEST_F(MapaControle, TheEraseLabelAndTheDialogBoxAnswerTheTouch) {
     m.entrar(0);
     t.tocar_tela(0.85 * 1920 - 100, 0.15 * 1080);
     ASSERT_EQ(controle()->erase_data, 1);
-    EXPECT_TRUE(t.tela.mostra("ERASE DATA?"));
+    EXPECT_TRUE(t.tela.shows("ERASE DATA?"));
     t.tocar_tela(100, 100);  // outside the box: cancel
     EXPECT_EQ(controle()->erase_data, 0);
     t.tocar_tela(0.85 * 1920 - 100, 0.15 * 1080);
