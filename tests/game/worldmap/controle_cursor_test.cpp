@@ -55,7 +55,7 @@ TEST_F(GradeDeFases, TheCursorOpensAfterTheLastLevelEntered) {
     EXPECT_EQ(cursor(), 6);
     t.apertar(kBaixo);
     EXPECT_EQ(cursor(), 6);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 3);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 3);
 }
 
 TEST_F(GradeDeFases, OpeningSavesAndGivesContinuesLikeTheMap) {
@@ -90,7 +90,7 @@ TEST_F(GradeDeFases, TheLastWorldShowsItsLevelsButDoesNotEnterThem) {
     abrir();
     EXPECT_TRUE(t.tela.shows("THIS LEVELS WILL BE AVALIABLE ON THE NEXT UPDATE!"));
     t.apertar(kO);
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
     t.quadros(20);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases");
 }

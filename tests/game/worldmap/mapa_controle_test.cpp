@@ -104,12 +104,12 @@ TEST_F(MapaControle, ErasingWithoutASaveFileDoesNothing) {
     t.e().lingua = 0;
     t.apertar(kU);
     std::filesystem::remove(t.arquivo_save());
-    const int sons = t.sons("snd_Confirma_Opcao");
+    const int sons = t.tocados("snd_Confirma_Opcao");
     t.apertar(kY);
     EXPECT_EQ(controle()->erase_data, 1);
     EXPECT_EQ(t.e().lingua, 0);
     EXPECT_FALSE(std::filesystem::exists(t.arquivo_save()));
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), sons);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), sons);
     t.apertar(kA);
     EXPECT_EQ(controle()->erase_data, 0);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
@@ -141,7 +141,7 @@ TEST_F(MapaControle, TheDialogKeepsTheWalkerStill) {
 TEST_F(MapaControle, BackLeadsToCharacterSelection) {
     m.entrar(0);
     t.apertar(kA);
-    EXPECT_EQ(t.sons("snd_Cancela_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Cancela_Opcao"), 1);
     EXPECT_GT(t.ate_a_sala("rm_Menu_Personagens"), 0);
 }
 

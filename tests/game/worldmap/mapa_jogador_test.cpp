@@ -158,7 +158,7 @@ TEST_F(Mapa, TappingTheWalkerConfirmsForSlotOne) {
 TEST_F(Mapa, TouchConfirmsDoNotReachTheNodesOfAnotherPlayersWalker) {
     m.entrar(1);
     t.tocar_tela(960, 0.9 * 1080 - 80);  // the info panel
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
     t.quadros(20);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
 }
