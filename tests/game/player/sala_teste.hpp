@@ -66,8 +66,11 @@ using testsupport::kAbaixoOrigem;
 using testsupport::kAcimaOrigem;
 using testsupport::kMeioLargura;
 
-// An empty room 4000 x 2000 with pieces of ground of each size and the body of a creature.
+// An empty room of 4000 x 2000 that each test fills, with the sprites of pieces of ground of a
+// few sizes and slopes, of a creature's bodies, and the player's sounds.
 struct SalaTeste : testsupport::Registries, testsupport::RunningWorld {
+    static constexpr const char* kSala = "rm_Sala_Movimento";
+
     engine::SpriteId corpo, bloco, chao, faixa, coluna, pilar, morro_sobe, morro_desce;
     engine::SpriteId corpo_abaixado, corpo_escorregando;
 
@@ -95,7 +98,6 @@ struct SalaTeste : testsupport::Registries, testsupport::RunningWorld {
         entrar();
     }
 
-    static constexpr const char* kSala = "rm_Sala_Movimento";
     // Makes the world anew in the room, running `jogo` if one is given.
     void entrar(game::Jogo* jogo = nullptr) {
         build(setup(), jogo);
