@@ -1,48 +1,25 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "engine/room.hpp"
-#include "engine/sounds.hpp"
-#include "engine/sprites.hpp"
-#include "engine/world.hpp"
+#include "support/registries.hpp"
+#include "support/running_world.hpp"
 
 namespace bench {
 
 // A world with one 32 x 32 box sprite and one empty room of the given size.
-struct BenchWorld {
-    engine::SpriteRegistry sprites;
-    engine::SoundRegistry sounds;
-    engine::RoomRegistry rooms;
-    std::unique_ptr<engine::World> world;
+struct BenchWorld : testsupport::Registries, testsupport::RunningWorld {
     engine::SpriteId box32;
 
     BenchWorld(double width, double height) {
-        engine::SpriteInfo s;
-        s.name = "spr_bench_box32";
-        s.width = s.height = 32;
-        s.box = engine::Box{0, 0, 32, 32};
-        box32 = sprites.add(s);
-        engine::RoomDef room;
-        room.name = "rm_bench";
-        room.width = width;
-        room.height = height;
-        rooms.add(room);
-        engine::WorldSetup setup;
-        setup.sprites = &sprites;
-        setup.sounds = &sounds;
-        setup.rooms = &rooms;
-        setup.seed = 1;
-        world = std::make_unique<engine::World>(setup);
+        box32 = add_sprite("spr_bench_box32", 32, 32);
+        rooms.add(testsupport::empty_room("rm_bench", -1, width, height));
+        build(setup());
         world->enter_room("rm_bench");
     }
 
+    using RunningWorld::make;
     template <class T>
     T* make(double x, double y) {
-        T* t = world->create<T>(x, y);
-        t->sprite_index = box32;
-        return t;
+        return RunningWorld::make<T>(x, y, box32);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "assets/assets.hpp"
+#include "engine/world.hpp"
+#include "support/registries.hpp"
 
 namespace assettest {
 
@@ -18,6 +20,12 @@ inline std::string source_assets() {
 inline const assets::Assets& game_assets() {
     static std::unique_ptr<assets::Assets> loaded = assets::load_assets(source_assets());
     return *loaded;
+}
+
+// What a world of the game's own sprites, sounds and rooms reads.
+inline engine::WorldSetup game_world_setup() {
+    const assets::Assets& a = game_assets();
+    return testsupport::world_setup(a.sprites, a.sounds, a.rooms);
 }
 
 // A folder of its own under the temporary directory, removed at the end of the test.

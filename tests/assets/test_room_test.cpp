@@ -9,14 +9,6 @@ namespace {
 
 using assettest::game_assets;
 
-engine::WorldSetup setup_for(const assets::Assets& a) {
-    engine::WorldSetup setup;
-    setup.sprites = &a.sprites;
-    setup.sounds = &a.sounds;
-    setup.rooms = &a.rooms;
-    return setup;
-}
-
 TEST(TestRoom, HoldsEveryKindOfGround) {
     const engine::RoomDef* room = game_assets().rooms.find("rm_Teste");
     ASSERT_NE(room, nullptr);
@@ -34,8 +26,7 @@ TEST(TestRoom, HoldsEveryKindOfGround) {
 }
 
 TEST(TestRoom, RunsHeadlessWithItsFamiliesInPlace) {
-    const assets::Assets& a = game_assets();
-    engine::World world(setup_for(a));
+    engine::World world(assettest::game_world_setup());
     world.enter_room("rm_Teste");
     const engine::ObjectType& solid = engine::types().get("Colisor_Pai");
     const engine::ObjectType& one_way = engine::types().get("Colisor_Atravessavel");

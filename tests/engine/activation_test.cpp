@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "recording_canvas.hpp"
+#include "support/recording_canvas.hpp"
 #include "test_world.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ const engine::TypeDef<T_Block> block_def{"T_ActBlock", ""};
 TEST(ActivationByType, DeactivatedInstancesAreSkippedEverywhereButKeptUntilActivated) {
     enginetest::TestWorld tw;
     engine::World& w = *tw.world;
-    enginetest::RecordingCanvas canvas;
+    testsupport::RecordingCanvas canvas;
     engine::NullAudioOut audio;
     engine::NoAds ads;
     w.set_output(canvas, audio, ads);
@@ -37,9 +37,9 @@ TEST(ActivationByType, DeactivatedInstancesAreSkippedEverywhereButKeptUntilActiv
     EXPECT_EQ(enemy->steps, 0);
     EXPECT_EQ(bat->steps, 0);
     EXPECT_EQ(block->steps, 1);
-    EXPECT_EQ(bat->x, 100);                  // no motion
-    EXPECT_EQ(bat->alarm[0], 1);             // nor timers
-    EXPECT_TRUE(canvas.of("text").empty());  // nor drawing
+    EXPECT_EQ(bat->x, 100);             // no motion
+    EXPECT_EQ(bat->alarm[0], 1);        // nor timers
+    EXPECT_TRUE(canvas.texts.empty());  // nor drawing
     EXPECT_EQ(w.count<T_Enemy>(), 0);
     EXPECT_EQ(w.get(bat->id()), nullptr);
     EXPECT_EQ(w.get_even_inactive(bat->id()), bat);

@@ -4,34 +4,14 @@
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "support/recording_audio_out.hpp"
 #include "test_world.hpp"
 
 namespace {
 
-// Keeps what the mixer was asked to do.
-struct RecordingOut : engine::AudioOut {
-    std::vector<std::string> calls;
-    void start(int voice, const engine::SoundInfo& s, bool loop, double pitch,
-               double gain) override {
-        calls.push_back("start " + std::to_string(voice) + " " + s.name + (loop ? " loop" : "") +
-                        " pitch " + std::to_string(pitch) + " gain " + std::to_string(gain));
-    }
-    void stop(int voice) override { calls.push_back("stop " + std::to_string(voice)); }
-    void set_pitch(int voice, double pitch) override {
-        calls.push_back("pitch " + std::to_string(voice) + " " + std::to_string(pitch));
-    }
-    void set_gain(int voice, double gain) override {
-        calls.push_back("gain " + std::to_string(voice) + " " + std::to_string(gain));
-    }
-    void music_start(const engine::SoundInfo& s, bool loop) override {
-        calls.push_back("music " + s.name + (loop ? " loop" : ""));
-    }
-    void music_stop() override { calls.push_back("music stop"); }
-};
-
 struct AudioClock : ::testing::Test {
     engine::SoundRegistry sounds;
-    RecordingOut out;
+    testsupport::RecordingAudioOut out;
     engine::Audio audio{sounds, out};
     engine::SoundId jump, coin, song;
 

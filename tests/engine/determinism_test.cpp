@@ -100,12 +100,7 @@ std::string run(enginetest::TestWorld& tw) {
 }
 
 std::unique_ptr<engine::World> world_with_seed(enginetest::TestWorld& tw, std::uint64_t seed) {
-    engine::WorldSetup setup;
-    setup.sprites = &tw.sprites;
-    setup.sounds = &tw.sounds;
-    setup.rooms = &tw.rooms;
-    setup.seed = seed;
-    auto w = std::make_unique<engine::World>(setup);
+    auto w = std::make_unique<engine::World>(tw.setup(engine::PlatformKind::Desktop, seed));
     w->enter_room("rm_test");
     return w;
 }

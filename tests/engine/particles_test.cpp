@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/particles.hpp"
-#include "recording_canvas.hpp"
+#include "support/recording_canvas.hpp"
 #include "test_world.hpp"
 
 namespace {
@@ -13,7 +13,7 @@ using engine::EmitterRegion;
 using engine::EmitterShape;
 using engine::Particles;
 using engine::ParticleShape;
-using enginetest::RecordingCanvas;
+using testsupport::RecordingCanvas;
 
 // Particles drawn as disks, so that every live particle shows as one circle call.
 int disk_type(Particles& p, int life) {
@@ -23,10 +23,10 @@ int disk_type(Particles& p, int life) {
     return t;
 }
 
-std::vector<RecordingCanvas::Call> drawn(const Particles& p, int system_index = 0) {
+std::vector<RecordingCanvas::Circle> drawn(const Particles& p, int system_index = 0) {
     RecordingCanvas c;
     p.draw_system(system_index, c);
-    return c.of("circle");
+    return c.circles;
 }
 
 TEST(Particles, BurstCreatesThatManyLiveParticlesAtThePoint) {
@@ -190,9 +190,9 @@ TEST(Particles, SpriteParticlesDrawTheirSpriteScaledBySizeAndStretchTheAnimation
     for (int f = 0; f < 8; ++f) {
         RecordingCanvas c;
         p.draw_system(0, c);
-        auto s = c.of("sprite");
+        const auto& s = c.sprites;
         ASSERT_EQ(s.size(), 1u);
-        EXPECT_EQ(s[0].size, 1);  // size 0.5 times scale 2
+        EXPECT_EQ(s[0].xscale, 1);  // size 0.5 times scale 2
         frames.push_back(s[0].frame);
         p.step();
     }
@@ -285,8 +285,8 @@ TEST(Particles, AdditiveTypesDrawWithAdditiveBlendAndRestoreIt) {
     std::vector<std::string> what;
     for (const auto& call : c.calls) what.push_back(call.what);
     EXPECT_EQ(what, (std::vector<std::string>{"blend", "circle", "circle", "blend"}));
-    EXPECT_EQ(c.calls.front().frame, int(engine::BlendMode::Add));
-    EXPECT_EQ(c.calls.back().frame, int(engine::BlendMode::Normal));
+    EXPECT_EQ(c.blends.front(), engine::BlendMode::Add);
+    EXPECT_EQ(c.blends.back(), engine::BlendMode::Normal);
 }
 
 TEST(Particles, DestroyedTypeAndSystemAndUnknownIdsAreHarmless) {

@@ -1,128 +1,36 @@
 #pragma once
 
-#include <memory>
+#include <filesystem>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "engine/audio.hpp"
-#include "engine/canvas.hpp"
 #include "engine/input.hpp"
 #include "engine/room.hpp"
 #include "engine/services.hpp"
 #include "engine/world.hpp"
-#include "game/game.hpp"
-#include "game/state/pasta_temporaria.hpp"
 #include "game/state/save_file.hpp"
+#include "support/game_world.hpp"
+#include "support/registries.hpp"
 
 namespace game::teste {
 
-// Keeps the texts and sprites drawn in the last frame.
-class TelaDeMenu final : public engine::Canvas {
-  public:
-    struct Texto {
-        double x, y;
-        std::string texto;
-        engine::Color cor;
-        double alpha;
-    };
-    struct Figura {
-        engine::SpriteId sprite;
-        int frame;
-        double x, y, xscale, yscale;
-        engine::Color tint;
-    };
-    std::vector<Texto> textos;
-    std::vector<Figura> figuras;
-
-    void limpar() {
-        textos.clear();
-        figuras.clear();
-    }
-    bool mostra(std::string_view t) const {
-        for (const Texto& x : textos)
-            if (x.texto == t) return true;
-        return false;
-    }
-    const Texto* texto(std::string_view t) const {
-        for (const Texto& x : textos)
-            if (x.texto == t) return &x;
-        return nullptr;
-    }
-    int quantas(engine::SpriteId s) const {
-        int n = 0;
-        for (const Figura& f : figuras) n += f.sprite == s;
-        return n;
-    }
-
-    void set_view(const engine::Rect&) override {}
-    void set_screen_space() override {}
-    void sprite(engine::SpriteId s, int frame, double x, double y, double xs, double ys, double,
-                engine::Color tint, double) override {
-        figuras.push_back({s, frame, x, y, xs, ys, tint});
-    }
-    void sprite_part(engine::SpriteId, int, double, double, double, double, double, double, double,
-                     double, engine::Color, double) override {}
-    void text(double x, double y, std::string_view t, engine::Color cor, double alpha, double,
-              double, double) override {
-        textos.push_back({x, y, std::string(t), cor, alpha});
-    }
-    void rect(double, double, double, double, engine::Color, double, bool) override {}
-    void line(double, double, double, double, engine::Color, double, double) override {}
-    void circle(double, double, double, engine::Color, double, bool) override {}
-    void set_blend(engine::BlendMode) override {}
-    int surface_create(int, int) override { return 0; }
-    void surface_free(int) override {}
-    bool surface_exists(int) const override { return false; }
-    void surface_target(int) override {}
-    void surface_clear(engine::Color, double) override {}
-    void surface_draw(int, double, double, double, double, engine::Color, double) override {}
-};
-
 // A world running the game with the front end's pictures and sounds (at the sizes of the
 // game's manifests), a save directory of its own and rooms that each test builds.
-struct JogoDeMenu {
-    PastaTemporaria pasta;
-    engine::SpriteRegistry sprites;
-    engine::SoundRegistry sounds;
-    engine::RoomRegistry rooms;
-    Jogo jogo;
-    TelaDeMenu tela;
-    engine::NullAudioOut som;
-    engine::StandInAds anuncios;
-    std::unique_ptr<engine::World> world;
-    std::vector<engine::InputEvent> proximos;
-
+struct JogoDeMenu : testsupport::Registries, testsupport::GameWorld {
     explicit JogoDeMenu(engine::PlatformKind plataforma = engine::PlatformKind::Desktop) {
         figuras();
-        int n = 0;
         for (const char* s : {"snd_Muda_Opcao", "snd_Confirma_Opcao", "snd_Cancela_Opcao"})
-            sounds.add({s, n++, engine::SoundKind::Effect, 20, ""});
+            add_sound(s, engine::SoundKind::Effect, 20);
         for (const char* m : {"mus_Intro", "mus_Mapa"})
-            sounds.add({m, n++, engine::SoundKind::Music, 3600, ""});
-        jogo.save_dir = pasta.str();
-        engine::WorldSetup setup;
-        setup.sprites = &sprites;
-        setup.sounds = &sounds;
-        setup.rooms = &rooms;
-        setup.device.platform = plataforma;
-        world = std::make_unique<engine::World>(setup);
-        world->set_context(&jogo);
-        world->set_output(tela, som, anuncios);
-        create_globals(*world);
+            add_sound(m, engine::SoundKind::Music, 3600);
+        start(setup(plataforma));
     }
 
     engine::SpriteId figura(const std::string& nome, int w, int h, double ox, double oy,
                             int frames = 1, engine::Box box = {}) {
-        engine::SpriteInfo s;
-        s.name = nome;
-        s.width = w;
-        s.height = h;
-        s.origin_x = ox;
-        s.origin_y = oy;
-        s.frames = frames;
-        s.box = box.width() > 0 ? box : engine::Box{0, 0, double(w), double(h)};
-        return sprites.add(s);
+        return add_sprite(nome, w, h,
+                          {.origin_x = ox, .origin_y = oy, .frames = frames, .box = box});
     }
 
     void figuras() {
@@ -157,36 +65,16 @@ struct JogoDeMenu {
     }
 
     engine::RoomDef& sala(const std::string& nome, int numero, double w = 1920, double h = 1080) {
-        engine::RoomDef r;
-        r.name = nome;
-        r.number = numero;
-        r.width = w;
-        r.height = h;
-        rooms.add(r);
+        rooms.add(testsupport::empty_room(nome, numero, w, h));
         return const_cast<engine::RoomDef&>(*rooms.find(nome));
     }
     static void colocar(engine::RoomDef& sala, const std::string& tipo, double x, double y,
                         std::vector<std::pair<std::string, engine::Value>> params = {}) {
-        engine::PlacedInstance p;
-        p.type = tipo;
-        p.x = x;
-        p.y = y;
-        p.params = std::move(params);
-        sala.instances.push_back(p);
+        sala.instances.push_back(testsupport::colocar(tipo, x, y, std::move(params)));
     }
 
-    Estado_Jogo& e() { return jogo.estado; }
     std::filesystem::path arquivo_save() const { return pasta.caminho() / "save_one.ini"; }
 
-    // --- running
-    void quadro() {
-        tela.limpar();
-        world->step_frame(proximos);
-        proximos.clear();
-    }
-    void quadros(int n) {
-        for (int i = 0; i < n; ++i) quadro();
-    }
     // Runs frames until the room is `sala` or `limite` frames have passed; the frames run.
     int ate_a_sala(const std::string& sala, int limite = 600) {
         for (int i = 1; i <= limite; ++i) {
@@ -195,23 +83,12 @@ struct JogoDeMenu {
         }
         return -1;
     }
-    void tecla(int codigo, bool baixo) {
-        proximos.push_back(
-            {baixo ? engine::InputEvent::Kind::KeyDown : engine::InputEvent::Kind::KeyUp, codigo});
-    }
     // Presses a key for one frame, then lets it go in the next.
     void apertar(int codigo) {
         tecla(codigo, true);
         quadro();
         tecla(codigo, false);
         quadro();
-    }
-    void ponteiro(engine::InputEvent::Kind tipo, double x, double y) {
-        engine::InputEvent ev;
-        ev.kind = tipo;
-        ev.x = x;
-        ev.y = y;
-        proximos.push_back(ev);
     }
     void tocar_tela(double x, double y) {
         ponteiro(engine::InputEvent::Kind::PointerDown, x, y);
@@ -223,12 +100,7 @@ struct JogoDeMenu {
         engine::InputEvent ev;
         ev.kind = engine::InputEvent::Kind::PadConnect;
         ev.device = numero;
-        proximos.push_back(ev);
-    }
-    int sons(const std::string& nome) const {
-        int n = 0;
-        for (const auto& s : world->audio().started()) n += s.name == nome;
-        return n;
+        eventos.push_back(ev);
     }
 };
 

@@ -2,21 +2,16 @@
 
 #include "assets/asset_test_support.hpp"
 #include "cli/input_script.hpp"
-#include "game/frontend/jogo_de_menu.hpp"
 #include "game/state/inic_jogo.hpp"
+#include "support/game_world.hpp"
+#include "support/registries.hpp"
 
 namespace game {
 namespace {
 
 void colocar(engine::RoomDef& sala, const char* tipo, double x, double y, double xs = 1,
              double ys = 1) {
-    engine::PlacedInstance p;
-    p.type = tipo;
-    p.x = x;
-    p.y = y;
-    p.xscale = xs;
-    p.yscale = ys;
-    sala.instances.push_back(p);
+    sala.instances.push_back(testsupport::colocar(tipo, x, y, {}, xs, ys));
 }
 
 // The game's own assets and rooms, except that the first GreenLands level is a short flat
@@ -62,38 +57,31 @@ constexpr const char* kRoteiro = R"(
 )";
 
 TEST(JogoInteiro, FromTheBootThroughALevelAndBackToTheMapWithTheNextLevelOpen) {
-    teste::PastaTemporaria pasta;
     const assets::Assets& a = assettest::game_assets();
-    engine::RoomRegistry salas = salas_com_fase_curta();
-    Jogo jogo;
-    jogo.save_dir = pasta.str();
-    engine::WorldSetup setup;
-    setup.sprites = &a.sprites;
-    setup.sounds = &a.sounds;
-    setup.rooms = &salas;
-    engine::World world(setup);
-    world.set_context(&jogo);
-    create_globals(world);
-    world.enter_room("rm_Intro");
+    const engine::RoomRegistry salas = salas_com_fase_curta();
+    testsupport::GameWorld t;
+    t.start(testsupport::world_setup(a.sprites, a.sounds, salas));
+    t.world->enter_room("rm_Intro");
 
     const cli::InputScript roteiro = cli::parse_input_script(kRoteiro, "roteiro");
-    std::vector<std::string> salas_vistas{world.room().name};
+    std::vector<std::string> salas_vistas{t.world->room().name};
     for (std::int64_t f = 0; f < 720; ++f) {
         auto it = roteiro.events.find(f);
-        world.step_frame(it == roteiro.events.end() ? std::vector<engine::InputEvent>{}
-                                                    : it->second);
-        if (world.room().name != salas_vistas.back()) salas_vistas.push_back(world.room().name);
+        if (it != roteiro.events.end()) t.eventos = it->second;
+        t.quadro();
+        if (t.world->room().name != salas_vistas.back())
+            salas_vistas.push_back(t.world->room().name);
     }
     const std::vector<std::string> esperadas = {
         "rm_Intro", "rm_Menu_Principal", "rm_Menu_Personagens",  "rm_Menu_Fases_Mundo_1",
         "rm_Cena1", "rm_Intro_Fase",     "rm_Fase_GreenLands_1", "rm_Menu_Fases_Mundo_1"};
     EXPECT_EQ(salas_vistas, esperadas);
-    const Estado_Jogo& e = jogo.estado;
+    const Estado_Jogo& e = t.e();
     EXPECT_EQ(e.fase_terminada[0][0], 1);
     EXPECT_EQ(e.fase_bloqueada[1][0], 0);
 
     Jogo relido;
-    relido.save_dir = pasta.str();
+    relido.save_dir = t.pasta.str();
     Inic_Jogo(relido);  // a fresh start reads the file back
     EXPECT_EQ(relido.estado.fase_terminada[0][0], 1);
     EXPECT_EQ(relido.estado.fase_bloqueada[1][0], 0);

@@ -57,9 +57,9 @@ TEST_F(MenuPrincipal, IntroFadesTheMakersLineInAndOutThenOpensTheMenu) {
         if (quadros == 100) t.tecla(kO, true);  // no key shortens it
         t.quadro();
         ++quadros;
-        if (const auto* linha = t.tela.texto("A Game By Pardelux")) {
+        if (const auto* linha = t.tela.find_text("A Game By Pardelux")) {
             maior = std::max(maior, linha->alpha);
-            EXPECT_EQ(linha->cor, engine::Color::hex(0xFFFF00));
+            EXPECT_EQ(linha->color, engine::Color::hex(0xFFFF00));
         }
     }
     // one second of waiting, 20 steps in, the turn, two seconds held, 11 steps out
@@ -76,26 +76,26 @@ TEST_F(MenuPrincipal, KeyboardWithoutGamepadMovesAnInvisibleSelection) {
     for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) EXPECT_EQ(int(b->image_index), 0);
     t.apertar(kO);
     EXPECT_TRUE(creditos_abertos());
-    EXPECT_TRUE(t.tela.mostra("Programmer"));
-    EXPECT_TRUE(t.tela.mostra("Touch anywhere to close"));
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
+    EXPECT_TRUE(t.tela.shows("Programmer"));
+    EXPECT_TRUE(t.tela.shows("Touch anywhere to close"));
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
     t.apertar(kO);
     EXPECT_FALSE(creditos_abertos());
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 2);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 2);
 }
 
 TEST_F(MenuPrincipal, SelectionMovesOneButtonPerPressAndDoesNotWrap) {
     abrir_menu();
     t.apertar(kCima);
     EXPECT_EQ(t.e().identificador, 1);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 0);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 0);
     t.apertar(kBaixo);
     t.apertar(kBaixo);
     EXPECT_EQ(t.e().identificador, 3);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 2);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 2);
     t.apertar(kBaixo);
     EXPECT_EQ(t.e().identificador, 3);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 2);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 2);
     t.apertar(kCima);
     EXPECT_EQ(t.e().identificador, 2);
 }
@@ -184,7 +184,7 @@ TEST_F(MenuPrincipal, MenuReleasesTouchKeysAndKeepsTheIntroMusic) {
     t.world->input().simulate_key_press(t.e().botaoO[1]);
     t.world->enter_room("rm_Menu_Principal");
     EXPECT_FALSE(t.world->input().key_held(t.e().botaoO[1]));
-    EXPECT_EQ(t.sons("mus_Intro"), 0);
+    EXPECT_EQ(t.tocados("mus_Intro"), 0);
 }
 
 }  // namespace

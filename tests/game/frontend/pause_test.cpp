@@ -48,7 +48,7 @@ TEST_F(Pausa, StartFreezesEverythingButThePauseAndOffersThreeItems) {
     t.e().controles_tela = 1;
     t.apertar(kStart);
     EXPECT_EQ(pausa()->pause, 1);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 1);
     EXPECT_FALSE(figura->active());
     EXPECT_FALSE(t.world->get_even_inactive(t.world->first<Pause>()->id()) == nullptr);
     EXPECT_EQ(t.world->count<Global_GamePad>(), 0);  // switched off, as the rest
@@ -62,14 +62,14 @@ TEST_F(Pausa, StartFreezesEverythingButThePauseAndOffersThreeItems) {
     EXPECT_EQ(item("Pause_OnScreen")->texto, "Screen Controls:  ON");
     EXPECT_LT(item("Pause_Continuar")->y, item("Pause_Mapa")->y);
     EXPECT_DOUBLE_EQ(item("Pause_Mapa")->y, 540);
-    EXPECT_TRUE(t.tela.mostra("Paused"));
+    EXPECT_TRUE(t.tela.shows("Paused"));
 }
 
 TEST_F(Pausa, StartWhilePausedDoesNothingOnlyKeepPlayingResumes) {
     t.apertar(kStart);
     t.apertar(kStart2);
     EXPECT_EQ(pausa()->pause, 1);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 1);
     t.apertar(kO);
     EXPECT_EQ(pausa()->pause, 0);
     EXPECT_TRUE(figura->active());
@@ -90,7 +90,7 @@ TEST_F(Pausa, TheSelectionDoesNotWrapAndIsKeptForTheNextPause) {
     t.quadros(2);
     t.apertar(kBaixo);
     EXPECT_EQ(pausa()->identificador, 2);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 3);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 3);
     t.apertar(kO);
     EXPECT_EQ(t.e().controles_tela, 0);
     EXPECT_EQ(item("Pause_OnScreen")->texto, "Screen Controls:  OFF");

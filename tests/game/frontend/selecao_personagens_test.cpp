@@ -42,7 +42,7 @@ struct SelecaoPersonagens : ::testing::Test {
     // The tint of the card picture drawn for player p in the last frame.
     engine::Color tom_do_cartao(int p) {
         const engine::SpriteId s = t.sprites.find("spr_Selecao_Personagens");
-        for (const auto& f : t.tela.figuras)
+        for (const auto& f : t.tela.sprites)
             if (f.sprite == s && f.x == kCartaoX[p]) return f.tint;
         return engine::kBlack;
     }
@@ -69,10 +69,10 @@ TEST_F(SelecaoPersonagens, AConfirmedCharacterIsTakenUntilTheOtherPlayerMovesOn)
     ASSERT_EQ(t.e().finalizou_escolha[1], 1);
     t.apertar(kO0);
     ASSERT_EQ(t.e().jogador[0], 1);
-    const int sons = t.sons("snd_Confirma_Opcao");
+    const int sons = t.tocados("snd_Confirma_Opcao");
     t.apertar(kO0);
     EXPECT_EQ(t.e().finalizou_escolha[0], 0);
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), sons + 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), sons + 1);
     EXPECT_EQ(tom_do_cartao(0), engine::Color::hex(0x808080));
     t.apertar(kDireita0);
     EXPECT_EQ(t.e().personagem_selecionado[0], 3);
@@ -89,7 +89,7 @@ TEST_F(SelecaoPersonagens, CharactersStepAroundBothWays) {
     EXPECT_EQ(cartao(0)->sprite_frente, sprite_de_frente(*t.world, 3));
     t.apertar(kDireita0);
     EXPECT_EQ(t.e().personagem_selecionado[0], 0);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 2);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 2);
 }
 
 TEST_F(SelecaoPersonagens, AnUnconfirmedPlayerBlocksTheStartUntilHeLeaves) {
@@ -101,7 +101,7 @@ TEST_F(SelecaoPersonagens, AnUnconfirmedPlayerBlocksTheStartUntilHeLeaves) {
     EXPECT_EQ(t.world->room().name, "rm_Menu_Personagens");
     t.apertar(kA1);
     EXPECT_EQ(t.e().jogador[1], 0);
-    EXPECT_TRUE(t.tela.mostra("Touch anywhere to continue"));
+    EXPECT_TRUE(t.tela.shows("Touch anywhere to continue"));
     t.apertar(kO0);
     EXPECT_EQ(t.ate_a_sala("rm_Menu_Fases_Mundo_1"), 10);
 }
@@ -125,7 +125,7 @@ TEST_F(SelecaoPersonagens, BackingOutWithNobodyJoinedReturnsToTheMainMenu) {
     EXPECT_EQ(t.e().jogador[0], 0);
     t.apertar(kA0);
     EXPECT_GT(t.ate_a_sala("rm_Menu_Principal"), 0);
-    EXPECT_EQ(t.sons("snd_Cancela_Opcao"), 3);
+    EXPECT_EQ(t.tocados("snd_Cancela_Opcao"), 3);
 }
 
 TEST_F(SelecaoPersonagens, PointerTapsJoinConfirmAndStartForPlayerZero) {
@@ -140,18 +140,18 @@ TEST_F(SelecaoPersonagens, PointerTapsJoinConfirmAndStartForPlayerZero) {
 }
 
 TEST_F(SelecaoPersonagens, ASlotWithoutGamepadAsksForOneButStillJoinsFromItsKeys) {
-    EXPECT_TRUE(t.tela.mostra("Need#Controller"));
-    EXPECT_FALSE(t.tela.mostra("P2"));
+    EXPECT_TRUE(t.tela.shows("Need#Controller"));
+    EXPECT_FALSE(t.tela.shows("P2"));
     t.apertar(kO1);
     EXPECT_EQ(t.e().jogador[1], 1);
-    EXPECT_TRUE(t.tela.mostra("P2"));
+    EXPECT_TRUE(t.tela.shows("P2"));
 }
 
 TEST_F(SelecaoPersonagens, CtrlJoinsAndLeavesPlayerThreeInOneFrame) {
     t.apertar(key::Ctrl);
     EXPECT_EQ(t.e().jogador[3], 0);
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
-    EXPECT_EQ(t.sons("snd_Cancela_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Cancela_Opcao"), 1);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Personagens");
 }
 
@@ -160,7 +160,7 @@ TEST_F(SelecaoPersonagens, BackButtonLeadsToTheMainMenu) {
     EXPECT_EQ(voltar->room_mapa, 0);
     EXPECT_DOUBLE_EQ(voltar->x, 192 + 110);
     t.tocar_tela(voltar->x, voltar->y);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 1);
     EXPECT_GT(t.ate_a_sala("rm_Menu_Principal"), 0);
 }
 

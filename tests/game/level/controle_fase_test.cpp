@@ -231,7 +231,7 @@ TEST_F(Controle, TheBarsGrowTenAFrameAndOnlyThenIsTheEndShown) {
         t.quadro();
         EXPECT_DOUBLE_EQ(c().tamanho_caixa_preta, 10 * i);
         EXPECT_EQ(c().sair_da_fase, i == 36 ? 1 : 0) << i;
-        EXPECT_EQ(t.tela.tem_texto("Level Completed!"), i == 36) << i;
+        EXPECT_EQ(t.tela.shows("Level Completed!"), i == 36) << i;
     }
     t.quadros(5);
     EXPECT_DOUBLE_EQ(c().tamanho_caixa_preta, 360);
@@ -282,8 +282,8 @@ TEST_F(Controle, TheLevelMusicStartsAgainWheneverItStops) {
     t.world->audio().music_stop();
     t.quadro();
     EXPECT_EQ(t.musica(), t.nome_da_faixa(3));
-    ASSERT_FALSE(t.som.musicas.empty());
-    EXPECT_TRUE(t.som.musicas.back().repetir);
+    ASSERT_FALSE(t.som.music.empty());
+    EXPECT_TRUE(t.som.music.back().loop);
 }
 
 TEST_F(Controle, TheHiddenCoinsJingleSilencesTheMusicAndAStoryKeepsItOff) {
@@ -346,10 +346,10 @@ TEST_F(Controle, TheFloorFillCoversTheEmptyCellsBelow910AndLiftsTheLoadingCover)
     t.world->enter_room("rm_Teste_Fase");
     t.e().jogador = {0, 0, 0, 0};
     t.quadro();
-    EXPECT_TRUE(t.tela.tem_texto("Loading Level..."));
+    EXPECT_TRUE(t.tela.shows("Loading Level..."));
     t.quadro();
     EXPECT_EQ(c().carregando_fase, 0);
-    EXPECT_FALSE(t.tela.tem_texto("Loading Level..."));
+    EXPECT_FALSE(t.tela.shows("Loading Level..."));
     const engine::TileLayer* chao = t.world->tile_layer_at_depth(1000000);
     ASSERT_NE(chao, nullptr);
     EXPECT_EQ(chao->tiles.size(), 10u * 4u);

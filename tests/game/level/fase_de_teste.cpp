@@ -4,6 +4,7 @@
 #include "engine/numbers.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/jogadores.hpp"
+#include "support/jogador.hpp"
 
 namespace game::teste {
 
@@ -44,45 +45,16 @@ void registrar_tipos() {
     });
 }
 
-void sprite_de_teste(engine::SpriteRegistry& r) {
-    engine::SpriteInfo s;
-    s.name = "spr_Teste_Bloco";
-    s.width = s.height = 40;
-    s.origin_x = s.origin_y = 20;
-    s.box = {0, 0, 40, 40};
-    r.add(s);
-}
-
-engine::RoomDef sala_vazia(const std::string& nome, int numero) {
-    engine::RoomDef sala;
-    sala.name = nome;
-    sala.number = numero;
-    return sala;
-}
-
 }  // namespace
 
-engine::PlacedInstance colocar(const std::string& tipo, double x, double y,
-                               std::vector<std::pair<std::string, engine::Value>> params,
-                               double xscale, double yscale) {
-    engine::PlacedInstance p;
-    p.type = tipo;
-    p.x = x;
-    p.y = y;
-    p.xscale = xscale;
-    p.yscale = yscale;
-    p.params = std::move(params);
-    return p;
-}
-
 FaseDeTeste::FaseDeTeste(engine::PlatformKind plataforma)
-    : sprites(assettest::game_assets().sprites), sounds(assettest::game_assets().sounds) {
+    : Registries{assettest::game_assets().sprites, assettest::game_assets().sounds, {}} {
     registrar_tipos();
-    sprite_de_teste(sprites);
-    rooms.add(sala_vazia("rm_Intro", 0));
+    add_sprite("spr_Teste_Bloco", 40, 40, {.origin_x = 20, .origin_y = 20});
+    rooms.add(testsupport::empty_room("rm_Intro", 0));
     for (int m = 0; m < 5; ++m)
-        rooms.add(sala_vazia("rm_Menu_Fases_Mundo_" + std::to_string(m + 1), 4 + m));
-    engine::RoomDef intro = sala_vazia("rm_Intro_Fase", 9);
+        rooms.add(testsupport::empty_room("rm_Menu_Fases_Mundo_" + std::to_string(m + 1), 4 + m));
+    engine::RoomDef intro = testsupport::empty_room("rm_Intro_Fase", 9);
     for (const char* fundo : {"spr_Fundo_13", "spr_Fundo_8"}) {
         engine::BackgroundDef b;
         b.sprite = sprites.find(fundo);
@@ -90,24 +62,13 @@ FaseDeTeste::FaseDeTeste(engine::PlatformKind plataforma)
     }
     intro.instances.push_back(colocar("Intro_Fase", 0, 0));
     rooms.add(intro);
-    jogo.save_dir = pasta.str();
-    engine::WorldSetup setup;
-    setup.sprites = &sprites;
-    setup.sounds = &sounds;
-    setup.rooms = &rooms;
-    setup.device.platform = plataforma;
-    world = std::make_unique<engine::World>(setup);
-    world->set_context(&jogo);
-    world->set_output(tela, som, anuncios);
-    create_globals(*world);
+    start(setup(plataforma));
     boot_state(*world);
 }
 
 engine::RoomDef FaseDeTeste::sala_plana(const std::string& nome, int numero,
                                         std::vector<engine::PlacedInstance> extras) const {
-    engine::RoomDef sala = sala_vazia(nome, numero);
-    sala.width = 6000;
-    sala.height = 2000;
+    engine::RoomDef sala = testsupport::empty_room(nome, numero, 6000, 2000);
     sala.view.x = 0;
     sala.view.y = kChaoY - 900;
     sala.instances.push_back(colocar("Controle_Fase", 0, 0));
@@ -119,10 +80,7 @@ engine::RoomDef FaseDeTeste::sala_plana(const std::string& nome, int numero,
 }
 
 Jogador* FaseDeTeste::jogador(int slot, double x, double y, int power_up) {
-    Jogador* j = world->create<Jogador>(x, y);
-    j->jogador = slot;
-    j->power_up = power_up;
-    return j;
+    return testsupport::criar_jogador(*world, slot, x, y, power_up);
 }
 
 std::vector<Jogador*> FaseDeTeste::jogadores() {
@@ -132,17 +90,6 @@ std::vector<Jogador*> FaseDeTeste::jogadores() {
 engine::Instance* FaseDeTeste::primeiro(const char* tipo) {
     std::vector<engine::Instance*> todas = instancias(*world, tipo);
     return todas.empty() ? nullptr : todas.front();
-}
-
-void FaseDeTeste::quadro() {
-    world->step_frame(eventos);
-    eventos.clear();
-}
-
-int FaseDeTeste::tocados(const std::string& nome) const {
-    int n = 0;
-    for (const auto& s : world->audio().started()) n += s.name == nome;
-    return n;
 }
 
 std::string FaseDeTeste::nome_da_faixa(engine::SoundId indice) const {

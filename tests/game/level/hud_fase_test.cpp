@@ -21,16 +21,16 @@ class Hud : public ::testing::Test {
         t.world->enter_room("rm_Teste_Hud");
     }
     const engine::Rect& v() { return t.world->view().area; }
-    std::vector<teste::TelaDaFase::Sprite> hud_em(double y) {
-        std::vector<teste::TelaDaFase::Sprite> out;
+    std::vector<testsupport::RecordingCanvas::Sprite> hud_em(double y) {
+        std::vector<testsupport::RecordingCanvas::Sprite> out;
         for (const auto& s : t.tela.sprites)
             if (s.sprite == t.sprites.find("spr_Hud") && s.y == y) out.push_back(s);
         return out;
     }
-    std::vector<teste::TelaDaFase::Texto> rotulos(const std::string& r) {
-        std::vector<teste::TelaDaFase::Texto> out;
-        for (const auto& x : t.tela.textos)
-            if (x.texto == r) out.push_back(x);
+    std::vector<testsupport::RecordingCanvas::Text> rotulos(const std::string& r) {
+        std::vector<testsupport::RecordingCanvas::Text> out;
+        for (const auto& x : t.tela.texts)
+            if (x.text == r) out.push_back(x);
         return out;
     }
 
@@ -52,7 +52,7 @@ TEST_F(Hud, CoinsAndLivesShowTwoDigitsEach) {
         {cx - kW, 14}, {cx, 18},          {cx + 0.7 * kW, 13}, {cx + 1.2 * kW, 13},
         {lx, 2},       {lx + kW / 2, 18}, {lx + kW, 5},        {lx + 1.4 * kW, 6},
     };
-    std::vector<teste::TelaDaFase::Sprite> desenhados = hud_em(y);
+    std::vector<testsupport::RecordingCanvas::Sprite> desenhados = hud_em(y);
     ASSERT_EQ(desenhados.size(), esperado.size());
     for (std::size_t i = 0; i < esperado.size(); ++i) {
         EXPECT_DOUBLE_EQ(desenhados[i].x, esperado[i].first) << i;
@@ -80,13 +80,13 @@ TEST_F(Hud, TheEndScreenUsesTheLevelsTextColour) {
     t.jogador(0, 500, 1355);
     t.quadros(36);
     const engine::Color cinza = engine::Color::hex(0x404040);
-    ASSERT_TRUE(t.tela.tem_texto("Level Completed!"));
-    for (const auto& x : t.tela.textos)
-        if (x.texto == "Level Completed!") {
-            EXPECT_EQ(x.cor, cinza);
+    ASSERT_TRUE(t.tela.shows("Level Completed!"));
+    for (const auto& x : t.tela.texts)
+        if (x.text == "Level Completed!") {
+            EXPECT_EQ(x.color, cinza);
         }
     int barras = 0;
-    for (const auto& r : t.tela.retangulos) barras += r.cor == cinza && r.x2 - r.x1 == 1920;
+    for (const auto& r : t.tela.rects) barras += r.color == cinza && r.x2 - r.x1 == 1920;
     EXPECT_EQ(barras, 2);
     bool aviso = false;
     for (const auto& s : t.tela.sprites)
@@ -99,7 +99,7 @@ TEST_F(Hud, TheFailedTextReadsInTheChosenLanguage) {
     t.e().jogador = {0, 0, 0, 0};
     entrar();
     t.quadros(36);
-    EXPECT_TRUE(t.tela.tem_texto("Level Failed!"));
+    EXPECT_TRUE(t.tela.shows("Level Failed!"));
 }
 
 TEST_F(Hud, AnOnScreenPlayerHasNoLabel) {
@@ -115,14 +115,14 @@ TEST_F(Hud, APlayerFarBelowAndRightShowsTwoLabels) {
     Jogador* lonjao = t.jogador(1, 5000, 1950);
     t.world->view().follow = engine::kNoInstance;
     t.quadro();
-    std::vector<teste::TelaDaFase::Texto> p2 = rotulos("P2");
+    std::vector<testsupport::RecordingCanvas::Text> p2 = rotulos("P2");
     ASSERT_EQ(p2.size(), 2u);
     const double tw = 48, th = 40;
     EXPECT_DOUBLE_EQ(p2[0].x - v().x, 1920 - 192 - tw / 2);
     EXPECT_DOUBLE_EQ(p2[0].y - v().y, 1080 - 108 - th / 2);
     EXPECT_DOUBLE_EQ(p2[1].x - v().x, 1920 - 192 - tw / 2);
     EXPECT_DOUBLE_EQ(p2[1].y - v().y, 1080 - 108 - th / 2);
-    EXPECT_EQ(p2[0].cor, lonjao->cor_jogador);
+    EXPECT_EQ(p2[0].color, lonjao->cor_jogador);
 }
 
 TEST_F(Hud, TheChaseShowsTheStartPromptUntilItsMusicPlays) {

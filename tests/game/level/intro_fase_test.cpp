@@ -39,23 +39,23 @@ class EntradaDaFase : public ::testing::Test {
 TEST_F(EntradaDaFase, NamesTheWorldAndTheLevelInEnglish) {
     entrar(1);
     t.quadro();
-    EXPECT_TRUE(t.tela.tem_texto("Icelands 5"));
+    EXPECT_TRUE(t.tela.shows("Icelands 5"));
 }
 
 TEST_F(EntradaDaFase, NamesTheWorldAndTheLevelInPortuguese) {
     entrar(0);
     t.quadro();
-    EXPECT_TRUE(t.tela.tem_texto("Geleiras 5"));
+    EXPECT_TRUE(t.tela.shows("Geleiras 5"));
 }
 
 TEST_F(EntradaDaFase, PlaysItsTuneOnceAndCoversTheTopAndBottomThirds) {
     entrar();
     t.quadro();
-    ASSERT_FALSE(t.som.musicas.empty());
-    EXPECT_EQ(t.som.musicas.back().nome, "mus_Intro_Fase");
-    EXPECT_FALSE(t.som.musicas.back().repetir);
+    ASSERT_FALSE(t.som.music.empty());
+    EXPECT_EQ(t.som.music.back().name, "mus_Intro_Fase");
+    EXPECT_FALSE(t.som.music.back().loop);
     int barras = 0;
-    for (const auto& r : t.tela.retangulos)
+    for (const auto& r : t.tela.rects)
         barras += (r.y1 == 0 && r.y2 == 360) || (r.y1 == 720 && r.y2 == 1080);
     EXPECT_EQ(barras, 2);
 }

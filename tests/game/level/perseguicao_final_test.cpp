@@ -26,7 +26,7 @@ class Perseguicao : public ::testing::Test {
     Controle_Fase_Musica& parede() { return *t.world->first<Controle_Fase_Musica>(); }
     int inicios_da_perseguicao() {
         int n = 0;
-        for (const auto& m : t.som.musicas) n += m.nome == "mus_Fase_Final_Green";
+        for (const auto& m : t.som.music) n += m.name == "mus_Fase_Final_Green";
         return n;
     }
 
@@ -47,7 +47,7 @@ TEST_F(Perseguicao, CrossingTheStartLineStartsTheMusicOnceAndPullsTheOthers) {
     Jogador* outro = t.jogador(1, 400, kNoChao);
     t.quadro();
     ASSERT_EQ(inicios_da_perseguicao(), 1);
-    EXPECT_FALSE(t.som.musicas.back().repetir);
+    EXPECT_FALSE(t.som.music.back().loop);
     EXPECT_EQ(outro->x, primeiro->x);
     t.quadros(10);
     EXPECT_EQ(inicios_da_perseguicao(), 1);

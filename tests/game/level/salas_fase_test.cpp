@@ -107,8 +107,8 @@ TEST_F(SalasFase, ALevelStartsItsMusicLooping) {
     entrar("rm_Fase_Ice_1");
     EXPECT_EQ(t.e().musica, 10);
     EXPECT_EQ(t.musica(), t.nome_da_faixa(10));
-    ASSERT_FALSE(t.som.musicas.empty());
-    EXPECT_TRUE(t.som.musicas.back().repetir);
+    ASSERT_FALSE(t.som.music.empty());
+    EXPECT_TRUE(t.som.music.back().loop);
 }
 
 TEST_F(SalasFase, TheFinalChaseOnlySetsItsMusicIndex) {

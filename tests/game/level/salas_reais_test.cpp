@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <array>
 
 #include "assets/asset_test_support.hpp"
 #include "game/game.hpp"
@@ -9,26 +9,14 @@
 #include "game/level/final_fase.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/level/salas_fase.hpp"
-#include "game/state/pasta_temporaria.hpp"
+#include "support/real_game.hpp"
 
 namespace game {
 namespace {
 
 // The game's own level rooms, as the asset files hold them, run in a headless world.
-class SalasReais : public ::testing::TestWithParam<int> {
+class SalasReais : public ::testing::TestWithParam<int>, protected testsupport::RealGame {
   protected:
-    SalasReais() {
-        const assets::Assets& a = assettest::game_assets();
-        jogo.save_dir = pasta.str();
-        engine::WorldSetup setup;
-        setup.sprites = &a.sprites;
-        setup.sounds = &a.sounds;
-        setup.rooms = &a.rooms;
-        world = std::make_unique<engine::World>(setup);
-        world->set_context(&jogo);
-        create_globals(*world);
-        boot_state(*world);
-    }
     const SalaFase& sala() { return salas_fase()[GetParam()]; }
     void entrar(std::array<double, kSlots> jogando) {
         Estado_Jogo& e = jogo.estado;
@@ -37,14 +25,6 @@ class SalasReais : public ::testing::TestWithParam<int> {
         e.numero_fase_selecionada = sala().fase;
         world->enter_room(sala().nome);
     }
-    void quadros(int n, const std::vector<engine::InputEvent>& eventos = {}) {
-        for (int i = 0; i < n; ++i)
-            world->step_frame(i == 0 ? eventos : std::vector<engine::InputEvent>{});
-    }
-
-    teste::PastaTemporaria pasta;
-    Jogo jogo;
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_P(SalasReais, HoldsItsNumberAControllerFirstACameraAndAnEnd) {
@@ -99,23 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Todas, SalasReais, ::testing::Range(0, kSalasFase),
 // The first level played as a player would: run, jump the pit and the block, reach the end,
 // confirm, and land on the world map with the next level open.
 TEST(SalaRealJogada, TheFirstLevelCanBePlayedToTheEndAndBackToTheMap) {
-    teste::PastaTemporaria pasta;
-    Jogo jogo;
-    const assets::Assets& a = assettest::game_assets();
-    jogo.save_dir = pasta.str();
-    engine::WorldSetup setup;
-    setup.sprites = &a.sprites;
-    setup.sounds = &a.sounds;
-    setup.rooms = &a.rooms;
-    engine::World world(setup);
-    world.set_context(&jogo);
-    create_globals(world);
-    boot_state(world);
-    Estado_Jogo& e = jogo.estado;
+    testsupport::RealGame t;
+    Estado_Jogo& e = t.e();
     e.jogador = {1, 0, 0, 0};
     e.numero_fase_selecionada = 0;
     e.mundo_selecionado = 0;
-    world.enter_room("rm_Fase_GreenLands_1");
+    t.world->enter_room("rm_Fase_GreenLands_1");
     const int direita = tecla(e, 1, Botao::Direita), pulo = tecla(e, 1, Botao::O);
     auto evento = [](engine::InputEvent::Kind k, int key) { return engine::InputEvent{k, key}; };
     using K = engine::InputEvent::Kind;
@@ -126,12 +95,11 @@ TEST(SalaRealJogada, TheFirstLevelCanBePlayedToTheEndAndBackToTheMap) {
         {421, evento(K::KeyUp, pulo)},
     };
     for (int f = 0; f < 440; ++f) {
-        std::vector<engine::InputEvent> eventos;
         for (const auto& [quando, ev] : roteiro)
-            if (quando == f) eventos.push_back(ev);
-        world.step_frame(eventos);
+            if (quando == f) t.eventos.push_back(ev);
+        t.quadro();
     }
-    EXPECT_EQ(world.room().name, "rm_Menu_Fases_Mundo_1");
+    EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
     EXPECT_EQ(e.fase_terminada[0][0], 1);
     EXPECT_EQ(e.fase_bloqueada[1][0], 0);
 }

@@ -77,21 +77,21 @@ TEST_F(Fade, LeavingHoldsOffTheVeilsOwnClearing) {
 TEST_F(Fade, TheVeilCoversTheViewAtItsOpacity) {
     t.world->view().area = engine::Rect{300, 20, 1920, 1080};
     t.e().transicao = 0.7;
-    t.tela.retangulos.clear();
+    t.tela.rects.clear();
     t.world->step_frame();
-    ASSERT_EQ(t.tela.retangulos.size(), 1u);
-    const auto& r = t.tela.retangulos[0];
+    ASSERT_EQ(t.tela.rects.size(), 1u);
+    const auto& r = t.tela.rects[0];
     EXPECT_EQ(r.x1, 300);
     EXPECT_EQ(r.y1, 20);
     EXPECT_EQ(r.x2, 2220);
     EXPECT_EQ(r.y2, 1100);
-    EXPECT_EQ(r.cor, engine::kBlack);
+    EXPECT_EQ(r.color, engine::kBlack);
     EXPECT_NEAR(r.alpha, transicao(), 1e-12);
 
     t.e().transicao = 0;
-    t.tela.retangulos.clear();
+    t.tela.rects.clear();
     t.world->step_frame();
-    EXPECT_TRUE(t.tela.retangulos.empty());
+    EXPECT_TRUE(t.tela.rects.empty());
 }
 
 TEST_F(Fade, ARoomNumberCanBeTheDestination) {

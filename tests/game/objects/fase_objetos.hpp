@@ -1,45 +1,31 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "assets/asset_test_support.hpp"
-#include "engine/input.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
 #include "game/input/controles.hpp"
 #include "game/player/jogador.hpp"
+#include "support/jogador.hpp"
+#include "support/registries.hpp"
+#include "support/running_world.hpp"
 
 namespace objetostest {
 
 // A level room built by the test, with the game's own sprites, sounds and object types: the
 // floors and walls are the levels' solid blocks, scaled to size.
-struct FaseObjetos {
+struct FaseObjetos : testsupport::RunningWorld {
     static constexpr double kLargura = 4000, kAltura = 2000;
-    // The player's collision box around its origin.
-    static constexpr double kMeioLargura = 18, kAcimaOrigem = 35, kAbaixoOrigem = 45;
 
     engine::RoomRegistry rooms;
     game::Jogo jogo;
-    std::unique_ptr<engine::World> world;
-    std::vector<engine::InputEvent> eventos;
 
     FaseObjetos() {
         const assets::Assets& a = assettest::game_assets();
-        engine::RoomDef sala;
-        sala.name = "rm_Objetos_Unidade";
-        sala.number = 990;
-        sala.width = kLargura;
-        sala.height = kAltura;
-        rooms.add(sala);
-        engine::WorldSetup setup;
-        setup.sprites = &a.sprites;
-        setup.sounds = &a.sounds;
-        setup.rooms = &rooms;
-        world = std::make_unique<engine::World>(setup);
-        world->set_context(&jogo);
-        world->enter_room(sala.name);
+        rooms.add(testsupport::empty_room("rm_Objetos_Unidade", 990, kLargura, kAltura));
+        build(testsupport::world_setup(a.sprites, a.sounds, rooms), &jogo);
+        world->enter_room("rm_Objetos_Unidade");
         game::Inic_Controles(jogo.estado, engine::PlatformKind::Desktop);
         jogo.estado.jogador[0] = 1;
         jogo.estado.vidas[0] = {0, 5};
@@ -68,28 +54,15 @@ struct FaseObjetos {
     // A player as the level's start code makes one, feet on the row above `chao_y`; it can be
     // hurt at once (the start-up grace is over).
     game::Jogador* jogador(int slot, double x, double chao_y, int power_up = -1) {
-        auto* j = world->create<game::Jogador>(x, chao_y - kAbaixoOrigem);
-        j->jogador = slot;
-        j->power_up = power_up;
+        game::Jogador* j = testsupport::criar_jogador(
+            *world, slot, x, chao_y - testsupport::kAbaixoOrigem, power_up);
         j->alarm[game::TimerJogador::Imune] = -1;
         return j;
     }
 
-    void apertar(int key) { eventos.push_back({engine::InputEvent::Kind::KeyDown, key}); }
-    void soltar(int key) { eventos.push_back({engine::InputEvent::Kind::KeyUp, key}); }
-    void quadro() {
-        world->step_frame(eventos);
-        eventos.clear();
-    }
-    void quadros(int n) {
-        for (int i = 0; i < n; ++i) quadro();
-    }
+    void apertar(int key) { tecla(key, true); }
+    void soltar(int key) { tecla(key, false); }
 
-    int tocados(const std::string& som) const {
-        int n = 0;
-        for (const auto& s : world->audio().started()) n += s.name == som;
-        return n;
-    }
     int quantos(const std::string& tipo) const { return world->count(engine::types().get(tipo)); }
     // Whether an instance is gone, asked by id: a removed instance's memory is freed at the
     // end of its frame, so a test must not ask the instance itself afterwards.

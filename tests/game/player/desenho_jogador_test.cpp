@@ -1,49 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/canvas.hpp"
 #include "fase_teste.hpp"
+#include "support/recording_canvas.hpp"
 
 namespace {
 
 using game::Jogador;
 using playertest::FaseTeste;
 
-// Remembers the sprites drawn.
-class TelaDeSprites final : public engine::Canvas {
-  public:
-    struct Sprite {
-        engine::SpriteId sprite;
-        double x, y, xscale, yscale, angle;
-        engine::Color tint;
-        double alpha;
-    };
-    std::vector<Sprite> sprites;
-    void sprite(engine::SpriteId s, int, double x, double y, double xscale, double yscale,
-                double angle, engine::Color tint, double alpha) override {
-        sprites.push_back({s, x, y, xscale, yscale, angle, tint, alpha});
-    }
-    void set_view(const engine::Rect&) override {}
-    void set_screen_space() override {}
-    void sprite_part(engine::SpriteId, int, double, double, double, double, double, double, double,
-                     double, engine::Color, double) override {}
-    void text(double, double, std::string_view, engine::Color, double, double, double,
-              double) override {}
-    void rect(double, double, double, double, engine::Color, double, bool) override {}
-    void line(double, double, double, double, engine::Color, double, double) override {}
-    void circle(double, double, double, engine::Color, double, bool) override {}
-    void set_blend(engine::BlendMode) override {}
-    int surface_create(int, int) override { return 0; }
-    void surface_free(int) override {}
-    bool surface_exists(int) const override { return false; }
-    void surface_target(int) override {}
-    void surface_clear(engine::Color, double) override {}
-    void surface_draw(int, double, double, double, double, engine::Color, double) override {}
-};
-
 struct Desenho : testing::Test {
     FaseTeste f;
     Jogador* j = nullptr;
-    TelaDeSprites tela;
+    testsupport::RecordingCanvas tela;
     void SetUp() override {
         j = f.jogador(0, 500, 500);
         f.quadro();
@@ -114,7 +82,7 @@ TEST(DesenhoBolha, TheCharacterInsideFacesTheNearestPlayerAndSquashesWithTheBubb
     f.e().personagem_selecionado = {0, 2, 0, 0};
     f.jogador(0, 200, 500);
     game::Bolha* b = game::criar_bolha(*f.world, 1, 500, 500);
-    TelaDeSprites tela;
+    testsupport::RecordingCanvas tela;
     struct Caso {
         double frame, achatamento;
     };

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/input.hpp"
 #include "engine/keys.hpp"
 #include "game/game.hpp"
 #include "game/input/controles.hpp"
@@ -18,7 +16,6 @@ namespace playertest {
 // state with the desktop key bindings, and players made by the test.
 struct FaseTeste : SalaTeste {
     game::Jogo jogo;
-    std::vector<engine::InputEvent> eventos;
 
     FaseTeste() {
         static const char* const kAnimacoes[] = {"Caindo",   "Andando",      "Pulando", "Parado",
@@ -31,41 +28,18 @@ struct FaseTeste : SalaTeste {
         sprite("spr_Bolha_2", 120, 120, {20, 20, 100, 100}, 60, 60);
         sprite("spr_Arma_Raios", 44, 24, {0, 0, 44, 24}, 8, 12);
         if (!engine::types().find("Assoprador")) engine::types().add_plain("Assoprador", "");
-        world = nullptr;  // rebuilt so that every type registered here is known to it
-        engine::WorldSetup setup;
-        setup.sprites = &sprites;
-        setup.sounds = &sounds;
-        setup.rooms = &rooms;
-        world = std::make_unique<engine::World>(setup);
-        world->set_context(&jogo);
-        world->enter_room("rm_Sala_Movimento");
+        entrar(&jogo);  // anew, so that every type registered here is known to the world
         game::Inic_Controles(jogo.estado, engine::PlatformKind::Desktop);
     }
 
     game::Estado_Jogo& e() { return jogo.estado; }
 
-    void apertar(int key) { eventos.push_back({engine::InputEvent::Kind::KeyDown, key}); }
-    void soltar(int key) { eventos.push_back({engine::InputEvent::Kind::KeyUp, key}); }
-    void quadro() {
-        world->step_frame(eventos);
-        eventos.clear();
-    }
-    void quadros(int n) {
-        for (int i = 0; i < n; ++i) quadro();
-    }
+    void apertar(int key) { tecla(key, true); }
+    void soltar(int key) { tecla(key, false); }
 
-    // A player as the level's start code makes one: the slot and power-up set after creation.
+    // A player as the level's start code makes one, feet on the row above `chao_y`.
     game::Jogador* jogador(int slot, double x, double chao_y, int power_up = -1) {
-        auto* j = world->create<game::Jogador>(x, chao_y - kAbaixoOrigem);
-        j->jogador = slot;
-        j->power_up = power_up;
-        return j;
-    }
-
-    int tocados(const std::string& som) const {
-        int n = 0;
-        for (const auto& s : world->audio().started()) n += s.name == som;
-        return n;
+        return testsupport::criar_jogador(*world, slot, x, chao_y - kAbaixoOrigem, power_up);
     }
 };
 

@@ -54,7 +54,7 @@ TEST(Movimento, IceAcceleratesByWalkAndRunAndSlowsByHalfAPixel) {
         Teste_Criatura* c = sala.criatura(100, 500);
         c->controle = [&](Teste_Criatura& self) { game::Andar(self, 1, caso.aceleracao, 12); };
         for (double want : caso.hs) {
-            sala.frames(1);
+            sala.quadros(1);
             EXPECT_NEAR(c->hs, want, 1e-9);
             EXPECT_DOUBLE_EQ(c->friccao, 0.5);
             EXPECT_DOUBLE_EQ(c->friccao_chao, 30);
@@ -159,7 +159,7 @@ TEST(Movimento, WalkingUpAndDownFortyFiveDegreeSlopes) {
     int subidas = 0, descidas = 0;
     for (int f = 0; f < 400 && c->x < 560; ++f) {
         const double x0 = c->x, y0 = c->y;
-        sala.frames(1);
+        sala.quadros(1);
         if (c->x - x0 == 2 && c->y - y0 == -2) {
             ++subidas;
             EXPECT_EQ(c->angulo_morro, 45) << c->x;
@@ -188,7 +188,7 @@ TEST(Movimento, FacingLeftMirrorsTheSlopeAngle) {
     int subidas = 0;
     for (int f = 0; f < 30; ++f) {
         const double y0 = c->y;
-        sala.frames(1);
+        sala.quadros(1);
         if (c->y - y0 == -2) {
             ++subidas;
             EXPECT_EQ(c->angulo_morro, -45);
@@ -202,7 +202,7 @@ TEST(Movimento, StandingStillOnASlopeKeepsItsAngle) {
         SalaTeste sala;
         sala.rampa(300, 600, 4, sobe);
         Teste_Criatura* c = sala.criatura(364, 400);
-        sala.frames(60);
+        sala.quadros(60);
         EXPECT_EQ(c->angulo_morro, sobe ? 45 : -45);
         EXPECT_EQ(c->descendo, 1);
         EXPECT_EQ(c->hs, 0);
@@ -216,7 +216,7 @@ TEST(Movimento, ACrouchingCreatureSlidesDownhillWithTheGroundSlideSound) {
         SalaTeste sala;
         sala.rampa(300, 600, 4, sobe);
         Teste_Criatura* c = sala.criatura(364, 400);
-        sala.frames(60);
+        sala.quadros(60);
         c->sprite_index = sala.corpo_abaixado;
         c->abaixado = 1;
         game::Movimento_Horizontal(*c);

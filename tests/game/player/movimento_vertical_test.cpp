@@ -29,7 +29,7 @@ TEST(Movimento, FallSpeedIsCappedAtFiftyAndTenInWater) {
         double maior = 0;
         for (int f = 0; f < 120; ++f) {
             const double y0 = c->y;
-            sala.frames(1);
+            sala.quadros(1);
             maior = std::max(maior, c->y - y0);
             EXPECT_LE(c->vs, nadando ? 10 : 50);
         }
@@ -74,7 +74,7 @@ TEST(Movimento, WalkingOffAnEdgeIsInTheAirOnceTheFallPassesTwo) {
     Teste_Criatura* c = sala.criatura(100, 500);
     std::vector<int> pulo;
     for (int f = 0; f < 4; ++f) {
-        sala.frames(1);
+        sala.quadros(1);
         pulo.push_back(c->pulo);
     }
     EXPECT_EQ(pulo, (std::vector<int>{0, 0, 1, 1}));  // vs 1, 2, 3, 4
@@ -105,7 +105,7 @@ struct Plataforma : testing::Test {
     // Runs until the creature rests; the rows its feet stood on.
     double repousar(int max_frames = 200) {
         for (int f = 0; f < max_frames; ++f) {
-            sala.frames(1);
+            sala.quadros(1);
             if (c->pulo == 0 && c->vs <= 1) break;
         }
         return c->y + playertest::kAbaixoOrigem;
@@ -116,11 +116,11 @@ TEST_F(Plataforma, AJumpFromBelowPassesItAndLandsOnTop) {
     c->controle = [](Teste_Criatura& self) {
         if (self.world().frame() == 1) game::Pular(self, game::kPularSalto, 19);
     };
-    sala.frames(3);
+    sala.quadros(3);
     EXPECT_LT(c->y, 455);
     EXPECT_EQ(repousar(), 380);
     EXPECT_EQ(c->pulo, 0);
-    sala.frames(30);
+    sala.quadros(30);
     EXPECT_EQ(c->y + playertest::kAbaixoOrigem, 380);  // it holds
 }
 
@@ -132,14 +132,14 @@ TEST_F(Plataforma, FallingOntoItFromAboveStops) {
 
 TEST_F(Plataforma, ADropOpensTheWindowAndFallsThrough) {
     c->y = 380 - playertest::kAbaixoOrigem;
-    sala.frames(2);
+    sala.quadros(2);
     ASSERT_EQ(c->y, 335);
     ASSERT_FALSE(game::janela_aberta(*c));
     game::Pular(*c, game::kPularDescida, 1);
     EXPECT_TRUE(game::janela_aberta(*c));
     EXPECT_EQ(c->vs, 1);
     EXPECT_EQ(c->pulo, 1);
-    sala.frames(1);
+    sala.quadros(1);
     EXPECT_EQ(c->y, 336);  // into the platform in the next frame
     EXPECT_EQ(repousar(), 500);
 }

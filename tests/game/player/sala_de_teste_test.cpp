@@ -7,26 +7,21 @@
 #include "game/game.hpp"
 #include "game/input/controles.hpp"
 #include "game/player/jogador.hpp"
+#include "support/registries.hpp"
+#include "support/running_world.hpp"
 
 namespace {
 
 using game::Jogador;
 
 // The game's test room with its real assets, two players on the keyboard.
-struct SalaDeTeste : testing::Test {
+struct SalaDeTeste : testing::Test, testsupport::RunningWorld {
     std::unique_ptr<assets::Assets> a =
         assets::load_assets(std::string(CEREJEIRA_SOURCE_DIR) + "/assets");
     game::Jogo jogo;
-    std::unique_ptr<engine::World> world;
-    std::vector<engine::InputEvent> eventos;
 
     void SetUp() override {
-        engine::WorldSetup setup;
-        setup.sprites = &a->sprites;
-        setup.sounds = &a->sounds;
-        setup.rooms = &a->rooms;
-        world = std::make_unique<engine::World>(setup);
-        world->set_context(&jogo);
+        build(testsupport::world_setup(a->sprites, a->sounds, a->rooms), &jogo);
         game::Inic_Controles(jogo.estado, engine::PlatformKind::Desktop);
         jogo.estado.jogador = {1, 1, 0, 0};
         jogo.estado.personagem_selecionado = {0, 1, 2, 3};
@@ -36,16 +31,6 @@ struct SalaDeTeste : testing::Test {
         for (Jogador* j : world->all_of<Jogador>())
             if (j->jogador == slot) return j;
         return nullptr;
-    }
-    void tecla(int key, bool down) {
-        eventos.push_back(
-            {down ? engine::InputEvent::Kind::KeyDown : engine::InputEvent::Kind::KeyUp, key});
-    }
-    void quadros(int n) {
-        for (int i = 0; i < n; ++i) {
-            world->step_frame(eventos);
-            eventos.clear();
-        }
     }
 };
 

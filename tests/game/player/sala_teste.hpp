@@ -1,16 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/room.hpp"
-#include "engine/sounds.hpp"
-#include "engine/sprites.hpp"
 #include "engine/world.hpp"
+#include "game/game.hpp"
 #include "game/player/criatura.hpp"
 #include "game/player/movimento.hpp"
+#include "support/jogador.hpp"
+#include "support/registries.hpp"
+#include "support/running_world.hpp"
 
 namespace playertest {
 
@@ -62,14 +62,15 @@ struct Teste_Criatura : game::Criatura {
     }
 };
 
-// The player's collision box: 36 x 80 around an origin 35 px below its top.
-inline constexpr double kMeioLargura = 18, kAcimaOrigem = 35, kAbaixoOrigem = 45;
+using testsupport::kAbaixoOrigem;
+using testsupport::kAcimaOrigem;
+using testsupport::kMeioLargura;
 
-struct SalaTeste {
-    engine::SpriteRegistry sprites;
-    engine::SoundRegistry sounds;
-    engine::RoomRegistry rooms;
-    std::unique_ptr<engine::World> world;
+// An empty room of 4000 x 2000 that each test fills, with the sprites of pieces of ground of a
+// few sizes and slopes, of a creature's bodies, and the player's sounds.
+struct SalaTeste : testsupport::Registries, testsupport::RunningWorld {
+    static constexpr const char* kSala = "rm_Sala_Movimento";
+
     engine::SpriteId corpo, bloco, chao, faixa, coluna, pilar, morro_sobe, morro_desce;
     engine::SpriteId corpo_abaixado, corpo_escorregando;
 
@@ -87,37 +88,25 @@ struct SalaTeste {
             sprite("spr_Teste_Morro_Sobe", 32, 32, {0, 0, 32, 32}, 0, 0, engine::Shape::SlopeBR);
         morro_desce =
             sprite("spr_Teste_Morro_Desce", 32, 32, {0, 0, 32, 32}, 0, 0, engine::Shape::SlopeBL);
-        int index = 0;
         for (const char* name :
              {"snd_Escorregando_Chao", "snd_Stomp", "snd_Pulo", "snd_Pulo_Agua", "snd_Entrou_Agua",
               "snd_Escorregando", "snd_Atingido", "snd_Morrer", "snd_Jogador_Morto",
               "snd_Criar_Bolha", "snd_Destruir_Bolha", "snd_Poder_Cristal_Verde"})
-            sounds.add({name, index++, engine::SoundKind::Effect, 20, ""});
-        sounds.add({"mus_Estrela", index++, engine::SoundKind::Music, 600, ""});
-        engine::RoomDef room;
-        room.name = "rm_Sala_Movimento";
-        room.width = 4000;
-        room.height = 2000;
-        rooms.add(room);
-        engine::WorldSetup setup;
-        setup.sprites = &sprites;
-        setup.sounds = &sounds;
-        setup.rooms = &rooms;
-        world = std::make_unique<engine::World>(setup);
-        world->enter_room("rm_Sala_Movimento");
+            add_sound(name, engine::SoundKind::Effect, 20);
+        add_sound("mus_Estrela", engine::SoundKind::Music, 600);
+        rooms.add(testsupport::empty_room(kSala, -1, 4000, 2000));
+        entrar();
+    }
+
+    // Makes the world anew in the room, running `jogo` if one is given.
+    void entrar(game::Jogo* jogo = nullptr) {
+        build(setup(), jogo);
+        world->enter_room(kSala);
     }
 
     engine::SpriteId sprite(const std::string& name, int w, int h, engine::Box box, double ox = 0,
                             double oy = 0, engine::Shape shape = engine::Shape::Box) {
-        engine::SpriteInfo s;
-        s.name = name;
-        s.width = w;
-        s.height = h;
-        s.origin_x = ox;
-        s.origin_y = oy;
-        s.box = box;
-        s.shape = shape;
-        return sprites.add(s);
+        return add_sprite(name, w, h, {.origin_x = ox, .origin_y = oy, .box = box, .shape = shape});
     }
 
     engine::Instance* peca(const std::string& type, double x, double y, engine::SpriteId s) {
@@ -146,10 +135,6 @@ struct SalaTeste {
         c->sprite_abaixado = corpo_abaixado;
         c->sprite_escorregando = corpo_escorregando;
         return c;
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world->step_frame();
     }
 
     // The x moved in each of `n` frames.

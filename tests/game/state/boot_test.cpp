@@ -41,12 +41,12 @@ TEST(Boot, TextsFollowTheSavedLanguage) {
 TEST(Boot, IntroMusicIsNotRestartedWhilePlaying) {
     teste::JogoDeTeste t;
     t.world->enter_room("rm_Intro");
-    ASSERT_EQ(t.som.musicas.size(), 1u);
-    EXPECT_EQ(t.som.musicas[0].nome, "mus_Intro");
-    EXPECT_TRUE(t.som.musicas[0].repetir);
+    ASSERT_EQ(t.som.music.size(), 1u);
+    EXPECT_EQ(t.som.music[0].name, "mus_Intro");
+    EXPECT_TRUE(t.som.music[0].loop);
     t.quadros(30);
     t.world->enter_room("rm_Intro");
-    EXPECT_EQ(t.som.musicas.size(), 1u);
+    EXPECT_EQ(t.som.music.size(), 1u);
     EXPECT_TRUE(t.world->audio().music_playing());
 }
 

@@ -55,7 +55,7 @@ TEST_F(GradeDeFases, TheCursorOpensAfterTheLastLevelEntered) {
     EXPECT_EQ(cursor(), 6);
     t.apertar(kBaixo);
     EXPECT_EQ(cursor(), 6);
-    EXPECT_EQ(t.sons("snd_Muda_Opcao"), 3);
+    EXPECT_EQ(t.tocados("snd_Muda_Opcao"), 3);
 }
 
 TEST_F(GradeDeFases, OpeningSavesAndGivesContinuesLikeTheMap) {
@@ -64,7 +64,7 @@ TEST_F(GradeDeFases, OpeningSavesAndGivesContinuesLikeTheMap) {
     abrir();
     EXPECT_TRUE(std::filesystem::exists(t.arquivo_save()));
     EXPECT_EQ(controle()->mostrar_menu_continues, 1);
-    EXPECT_TRUE(t.tela.mostra("Player 3"));
+    EXPECT_TRUE(t.tela.shows("Player 3"));
     t.quadros(125);
     EXPECT_EQ(t.e().continues_usados[2], 1);
     t.apertar(kO);
@@ -76,7 +76,7 @@ TEST_F(GradeDeFases, ShoulderButtonsWrapAroundTheWorldsAndKeepTheCursor) {
     t.apertar(kDireita);
     t.apertar(kL1);
     EXPECT_EQ(t.e().mundo_selecionado, 4);
-    EXPECT_TRUE(t.tela.mostra("For Kids"));
+    EXPECT_TRUE(t.tela.shows("For Kids"));
     t.apertar(kR1);
     EXPECT_EQ(t.e().mundo_selecionado, 0);
     t.apertar(kR1);
@@ -88,9 +88,9 @@ TEST_F(GradeDeFases, ShoulderButtonsWrapAroundTheWorldsAndKeepTheCursor) {
 TEST_F(GradeDeFases, TheLastWorldShowsItsLevelsButDoesNotEnterThem) {
     t.e().mundo_selecionado = 4;
     abrir();
-    EXPECT_TRUE(t.tela.mostra("THIS LEVELS WILL BE AVALIABLE ON THE NEXT UPDATE!"));
+    EXPECT_TRUE(t.tela.shows("THIS LEVELS WILL BE AVALIABLE ON THE NEXT UPDATE!"));
     t.apertar(kO);
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
     t.quadros(20);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases");
 }
@@ -119,7 +119,7 @@ TEST_F(GradeDeFases, EraseDialogErasesAndStaysOrCancels) {
     abrir();
     t.e().lingua = 0;
     t.apertar(kU);
-    EXPECT_TRUE(t.tela.mostra("Erase Data?"));
+    EXPECT_TRUE(t.tela.shows("Erase Data?"));
     t.apertar(kA);
     EXPECT_EQ(controle()->erase_data, 0);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases");

@@ -53,8 +53,8 @@ TEST_F(MapaControle, ContinuesGoToEverySlotWithoutLivesAndCountTwoSecondsLater) 
     EXPECT_EQ(t.e().vidas[1][1], 3);
     EXPECT_EQ(t.e().vidas[3][1], 3);
     EXPECT_EQ(t.e().vidas[2][1], 0);
-    EXPECT_TRUE(t.tela.mostra("Continues Used"));
-    EXPECT_TRUE(t.tela.mostra("Player 4"));
+    EXPECT_TRUE(t.tela.shows("Continues Used"));
+    EXPECT_TRUE(t.tela.shows("Player 4"));
     t.apertar(kO);  // too early: the panel stays
     t.tocar_tela(900, 900);
     EXPECT_EQ(c->mostrar_menu_continues, 1);
@@ -76,7 +76,7 @@ TEST_F(MapaControle, ContinuesGoToEverySlotWithoutLivesAndCountTwoSecondsLater) 
 TEST_F(MapaControle, EveryoneWithLivesMeansNoPanel) {
     m.entrar(0);
     EXPECT_EQ(controle()->mostrar_menu_continues, 0);
-    EXPECT_TRUE(t.tela.mostra("Erase Data"));
+    EXPECT_TRUE(t.tela.shows("Erase Data"));
 }
 
 TEST_F(MapaControle, ErasingLeavesAFreshEnglishGameOnTheFirstMap) {
@@ -104,12 +104,12 @@ TEST_F(MapaControle, ErasingWithoutASaveFileDoesNothing) {
     t.e().lingua = 0;
     t.apertar(kU);
     std::filesystem::remove(t.arquivo_save());
-    const int sons = t.sons("snd_Confirma_Opcao");
+    const int sons = t.tocados("snd_Confirma_Opcao");
     t.apertar(kY);
     EXPECT_EQ(controle()->erase_data, 1);
     EXPECT_EQ(t.e().lingua, 0);
     EXPECT_FALSE(std::filesystem::exists(t.arquivo_save()));
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), sons);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), sons);
     t.apertar(kA);
     EXPECT_EQ(controle()->erase_data, 0);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
@@ -119,7 +119,7 @@ TEST_F(MapaControle, TheEraseLabelAndTheDialogBoxAnswerTheTouch) {
     m.entrar(0);
     t.tocar_tela(0.85 * 1920 - 100, 0.15 * 1080);
     ASSERT_EQ(controle()->erase_data, 1);
-    EXPECT_TRUE(t.tela.mostra("ERASE DATA?"));
+    EXPECT_TRUE(t.tela.shows("ERASE DATA?"));
     t.tocar_tela(100, 100);  // outside the box: cancel
     EXPECT_EQ(controle()->erase_data, 0);
     t.tocar_tela(0.85 * 1920 - 100, 0.15 * 1080);
@@ -141,7 +141,7 @@ TEST_F(MapaControle, TheDialogKeepsTheWalkerStill) {
 TEST_F(MapaControle, BackLeadsToCharacterSelection) {
     m.entrar(0);
     t.apertar(kA);
-    EXPECT_EQ(t.sons("snd_Cancela_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Cancela_Opcao"), 1);
     EXPECT_GT(t.ate_a_sala("rm_Menu_Personagens"), 0);
 }
 

@@ -105,11 +105,11 @@ TEST_F(Mapa, StandingOnANodeShowsItsNameCherriesAndPanel) {
     t.quadro();
     EXPECT_EQ(m.no(0)->ativado, 1);
     EXPECT_EQ(m.no(1)->ativado, 0);
-    EXPECT_TRUE(t.tela.mostra("Grasslands 1"));
+    EXPECT_TRUE(t.tela.shows("Grasslands 1"));
     ASSERT_EQ(t.world->count<Mapa_Info_Fase>(), 1);
     EXPECT_EQ(t.world->first<Mapa_Info_Fase>()->texto, "Enter Level!");
     int achadas = 0, faltando = 0;
-    for (const auto& f : t.tela.figuras)
+    for (const auto& f : t.tela.sprites)
         if (f.sprite == t.sprites.find("spr_Cherry")) (f.frame == 0 ? achadas : faltando)++;
     EXPECT_EQ(achadas, 1);
     EXPECT_EQ(faltando, 2);
@@ -123,7 +123,7 @@ TEST_F(Mapa, ALockedNodeGetsThePanelButNoHeaderAndIgnoresConfirm) {
     t.quadro();
     EXPECT_EQ(m.no(2)->ativado, 1);
     EXPECT_EQ(t.world->count<Mapa_Info_Fase>(), 1);
-    EXPECT_FALSE(t.tela.mostra("Grasslands 3"));
+    EXPECT_FALSE(t.tela.shows("Grasslands 3"));
     t.apertar(kO);
     t.quadros(20);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
@@ -158,7 +158,7 @@ TEST_F(Mapa, TappingTheWalkerConfirmsForSlotOne) {
 TEST_F(Mapa, TouchConfirmsDoNotReachTheNodesOfAnotherPlayersWalker) {
     m.entrar(1);
     t.tocar_tela(960, 0.9 * 1080 - 80);  // the info panel
-    EXPECT_EQ(t.sons("snd_Confirma_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
     t.quadros(20);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
 }
@@ -169,7 +169,7 @@ TEST_F(Mapa, ACheckpointOfALevelMarksItsNode) {
     t.e().checkpoint_mundo = 0;
     m.entrar(0);
     int bandeiras = 0;
-    for (const auto& f : t.tela.figuras)
+    for (const auto& f : t.tela.sprites)
         if (f.sprite == t.sprites.find("spr_Checkpoint_1")) {
             ++bandeiras;
             EXPECT_DOUBLE_EQ(f.x, MapaDeTeste::kNo[1]);
@@ -205,7 +205,7 @@ struct Portal : Mapa {
 TEST_F(Portal, TheIcePortalIsClosedOnANewGame) {
     ir_ao_portal(MapaDeTeste::kPortalGelo);
     EXPECT_EQ(m.portal(1)->ativado, 1);
-    EXPECT_TRUE(t.tela.mostra("Finish the Levels!"));
+    EXPECT_TRUE(t.tela.shows("Finish the Levels!"));
     EXPECT_EQ(t.world->first<Mapa_Info_Fase>()->texto, "Change World!");
     t.apertar(kO);
     t.quadros(20);
@@ -216,7 +216,7 @@ TEST_F(Portal, TheIcePortalIsClosedOnANewGame) {
 TEST_F(Portal, FinishingGreenLandsElevenOpensTheWayToIce) {
     t.e().fase_terminada[10][0] = 1;
     ir_ao_portal(MapaDeTeste::kPortalGelo);
-    EXPECT_TRUE(t.tela.mostra("Go to Icelands"));
+    EXPECT_TRUE(t.tela.shows("Go to Icelands"));
     t.apertar(kO);
     EXPECT_EQ(m.walker(), nullptr);
     EXPECT_EQ(t.e().jogador_mapa_x, 240);
@@ -258,7 +258,7 @@ TEST_F(Portal, TheCandyPortalReadsAvailableLaterEvenWithMushroomsFinished) {
     p->mundo = 3;
     p->disponivel = 0;
     t.quadro();
-    EXPECT_TRUE(t.tela.mostra("Avaliable on August"));
+    EXPECT_TRUE(t.tela.shows("Avaliable on August"));
 }
 
 }  // namespace

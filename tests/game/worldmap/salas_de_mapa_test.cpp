@@ -4,35 +4,18 @@
 #include <queue>
 #include <set>
 
-#include "assets/asset_test_support.hpp"
-#include "game/frontend/jogo_de_menu.hpp"
 #include "game/state/mundos.hpp"
 #include "game/worldmap/decoracoes.hpp"
 #include "game/worldmap/mapa_controle.hpp"
 #include "game/worldmap/mapa_fase.hpp"
 #include "game/worldmap/mapa_portal.hpp"
+#include "support/real_game.hpp"
 
 namespace game {
 namespace {
 
 // The game's own rooms, run with the game's own pictures.
-struct SalasDoJogo {
-    teste::PastaTemporaria pasta;
-    Jogo jogo;
-    std::unique_ptr<engine::World> world;
-
-    SalasDoJogo() {
-        const assets::Assets& a = assettest::game_assets();
-        engine::WorldSetup setup;
-        setup.sprites = &a.sprites;
-        setup.sounds = &a.sounds;
-        setup.rooms = &a.rooms;
-        jogo.save_dir = pasta.str();
-        world = std::make_unique<engine::World>(setup);
-        world->set_context(&jogo);
-        create_globals(*world);
-        boot_state(*world);
-    }
+struct SalasDoJogo : testsupport::RealGame {
     int quantos(const char* tipo) { return world->count(engine::types().get(tipo)); }
 };
 
