@@ -1,6 +1,6 @@
 #include "platform/headless/headless_backend.hpp"
 
-#include "platform/headless/headless_canvas.hpp"
+#include "engine/null_canvas.hpp"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ class HeadlessBackend final : public engine::Backend {
     void pace(int) override {}
 
   private:
-    HeadlessCanvas canvas_;
+    engine::NullCanvas canvas_;
     engine::NullAudioOut audio_;
 };
 
