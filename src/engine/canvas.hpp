@@ -40,7 +40,7 @@ class Canvas {
     // not stall on decoding it. Nothing to do where nothing is drawn.
     virtual void preload(SpriteId sprite) {}
 
-    // Off-screen surfaces: ids from 1; 0 means the screen itself.
+    // Off-screen surfaces: ids from 1; 0 means the screen itself, -1 a surface not made.
     virtual int surface_create(int w, int h) = 0;
     virtual void surface_free(int surface) = 0;
     virtual bool surface_exists(int surface) const = 0;

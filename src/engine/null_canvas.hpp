@@ -20,7 +20,7 @@ class NullCanvas final : public Canvas {
     void circle(double, double, double, Color, double, bool) override {}
     void set_blend(BlendMode) override {}
     int surface_create(int w, int h) override {
-        if (w <= 0 || h <= 0) return 0;
+        if (w <= 0 || h <= 0) return -1;
         surfaces_.insert(next_);
         return next_++;
     }
