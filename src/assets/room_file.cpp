@@ -214,6 +214,8 @@ class RoomReader {
                     fail(path_, "tileset " + source +
                                     ": expected a JSON tileset (.tsj); save it as "
                                     "JSON in Tiled");
+                if (!std::filesystem::is_regular_file(file))
+                    fail(path_, "tileset " + source + ": there is no file " + file);
                 tilesets_.push_back(read_tileset(read_json_file(file), firstgid, file));
             } else {
                 tilesets_.push_back(read_tileset(ref, firstgid, path_));

@@ -111,6 +111,14 @@ TEST(BadRoomFiles, AMissingTilesetSpriteIsNamed) {
                           "sprite of the sprite manifests; there is no sprite \"spr_Nada\""));
 }
 
+TEST(BadRoomFiles, AMissingTilesetFileIsNamedWithTheMapThatUsesIt) {
+    TempDir dir;
+    json map = tiled_map(json::array());
+    map["tilesets"] = {{{"firstgid", 1}, {"source", "tiles/spr_Nada.tsj"}}};
+    EXPECT_THAT(room_error(dir, map),
+                HasSubstr("rm_Ruim.tmj: tileset tiles/spr_Nada.tsj: there is no file "));
+}
+
 TEST(BadRoomFiles, ATileOfNoTilesetIsNamedByItsCell) {
     TempDir dir;
     json data = json::array();
