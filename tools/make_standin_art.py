@@ -1055,8 +1055,11 @@ def look_hudstrip(e, st, i, n, w, h, c):
     if i < 4:
         return look_heads(e, st, i, 4, w, h, c)
     if i < 14:
-        return [text_path(str(i - 4), w / 2, h / 2, h * 0.62, "#000000", stroke=max(4, h / 7)),
-                text_path(str(i - 4), w / 2, h / 2, h * 0.62, "#FFFFFF", stroke=max(2, h / 14))]
+        # The HUD sets its digits 0.4 of a frame apart, so they are drawn condensed.
+        digit = [text_path(str(i - 4), w / 2, h / 2, h * 0.62, "#000000", stroke=max(4, h / 7)),
+                 text_path(str(i - 4), w / 2, h / 2, h * 0.62, "#FFFFFF", stroke=max(2, h / 14))]
+        return ['<g transform="translate(%.2f 0) scale(0.6 1) translate(%.2f 0)">%s</g>'
+                % (w / 2, -w / 2, "".join(digit))]
     if i == 14:
         return [circle(w / 2, h / 2, w * 0.36, "#FFD600", "#8D6E00", 4), circle(w / 2, h / 2, w * 0.2, "none", "#FFF59D", 3)]
     if i == 18:
