@@ -14,13 +14,12 @@ void colocar(engine::RoomDef& sala, const char* tipo, double x, double y, double
     sala.instances.push_back(testsupport::colocar(tipo, x, y, {}, xs, ys));
 }
 
-// The game's own assets and rooms, except that the first GreenLands level is a short flat
-// run to its end marker, and that the level-entry room holds its entry screen.
+// The game's own assets and rooms, except that the first GreenLands level is floored over its
+// pit with an end marker close by (the real course is played by the binary's play-through
+// test), and that the level-entry room holds its entry screen.
 engine::RoomRegistry salas_com_fase_curta() {
     engine::RoomRegistry salas = assettest::game_assets().rooms;
     engine::RoomDef fase = *salas.find("rm_Fase_GreenLands_1");
-    colocar(fase, "Controle_Fase", 0, 0);
-    colocar(fase, "View", 0, 0);
     colocar(fase, "Bloqueio_Reto", 0, 815, fase.width / 70, 4);
     colocar(fase, "Final_Fase", 800, 814);
     salas.add(fase);
