@@ -56,7 +56,7 @@ bool fase_atual(const Estado_Jogo& e, int& fase, int& mundo) {
 
 bool algo_solido_na_linha(engine::World& w, double x, double y1, double y2) {
     for (const char* familia : {"Colisor_Pai", "Colisor_Atravessavel"})
-        if (const engine::ObjectType* t = tipo(familia))
+        if (const engine::ObjectType* t = tipo_opcional(familia))
             if (w.collision_line(x, y1, x, y2, *t)) return true;
     return false;
 }
@@ -72,7 +72,7 @@ void Controle_Fase::on_create() {
     for (int d = 0; d < 10; ++d) numero[d] = d + 4;
     set_timer(kTimerPisca, 1);
     set_timer(kTimerRegiao, 5);
-    if (const engine::ObjectType* pausa = tipo("Pause")) world().create(*pausa, x, y);
+    if (const engine::ObjectType* pausa = tipo_opcional("Pause")) world().create(*pausa, x, y);
 }
 
 void Controle_Fase::on_step() {
@@ -119,7 +119,7 @@ void Controle_Fase::completar() {
 }
 
 void Controle_Fase::derrubar_inimigos() {
-    const engine::ObjectType* caindo = tipo("Inimigo_Destruido");
+    const engine::ObjectType* caindo = tipo_opcional("Inimigo_Destruido");
     for (engine::Instance* inimigo : instancias(world(), "Inimigo_Pai")) {
         if (caindo) {
             engine::Instance* corpo = world().create(*caindo, inimigo->x, inimigo->y);

@@ -2,12 +2,8 @@
 
 namespace game {
 
-const engine::ObjectType* tipo(const char* nome) {
-    return engine::types().find(nome);
-}
-
 std::vector<engine::Instance*> instancias(engine::World& w, const char* nome) {
-    const engine::ObjectType* t = tipo(nome);
+    const engine::ObjectType* t = tipo_opcional(nome);
     return t ? w.all_of(*t) : std::vector<engine::Instance*>{};
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
+#include "game/player/familias.hpp"
 #include "game/player/jogador.hpp"
 #include "game/player/objetos_da_fase.hpp"
 
@@ -12,9 +13,6 @@ namespace game {
 
 // The level's pieces meet the other subsystems' objects by type name and through their field
 // tables, so that a level whose room lacks one of them simply has none.
-
-// A registered type by name, or nullptr.
-const engine::ObjectType* tipo(const char* nome);
 
 // Every live instance of a type in creation order; none when the type is unknown.
 std::vector<engine::Instance*> instancias(engine::World& w, const char* nome);

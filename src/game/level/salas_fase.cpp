@@ -22,7 +22,7 @@ void sem_nuvens(engine::World& w) {
 }
 
 void lava_subindo(engine::World& w) {
-    if (const engine::ObjectType* lava = tipo("Lava_Subindo")) w.create(*lava, 960, 13860);
+    if (const engine::ObjectType* lava = tipo_opcional("Lava_Subindo")) w.create(*lava, 960, 13860);
 }
 
 void nuvens_brancas_ate_660(engine::World& w) {
