@@ -228,13 +228,11 @@ int play(Options o) {
 
         events.clear();
         if (auto it = script.events.find(frame); it != script.events.end()) events = it->second;
-        bool open = true;
-        if (live_input) {
-            std::vector<engine::InputEvent> live;
-            open = backend->poll(live);
-            events.insert(events.end(), live.begin(), live.end());
-        }
-        if (!open) break;
+        // The window is polled even when a replay ignores what is played live, so that it
+        // can still be closed.
+        std::vector<engine::InputEvent> live;
+        if (!backend->poll(live)) break;
+        if (live_input) events.insert(events.end(), live.begin(), live.end());
         if (recorder) recorder->events(frame, events);
 
         backend->begin_frame(world.room().background);
