@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SimpleIni.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -211,6 +213,45 @@ TEST(Binary, TheFirstRoomInAWindowFadesInTheMakersLine) {
         EXPECT_NEAR((line.left + line.right) / 2.0, 960, 4);
         EXPECT_NEAR((line.top + line.bottom) / 2.0, 540, 8);
         EXPECT_GT(line.right - line.left, 200);
+    }
+}
+
+TEST(Binary, TheIntroBootsTheGameStateAndSavesIt) {
+    TempDir dir;
+    auto r = run_game(
+        "--headless --room rm_Intro --frames 2 --save-dir '" + dir.path.string() + "' --dump -",
+        dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto estado = nlohmann::json::parse(r.out)["estado"];
+    EXPECT_EQ(estado["salvo_escolhindo"], "save_one");
+    EXPECT_EQ(estado["personagem_selecionado"], nlohmann::json({0, 1, 2, 3}));
+    EXPECT_EQ(estado["numero_fase_selecionada"], -1);
+
+    CSimpleIniA ini;
+    ASSERT_EQ(ini.LoadFile((dir.path / "save_one.ini").c_str()), SI_OK);
+    struct Saved {
+        const char* section;
+        const char* key;
+        const char* field;  // where the game state holds it
+        double at_boot;
+    };
+    const Saved saved[] = {
+        {"Vidas", "Player0_0", "/vidas/0/0", 0},
+        {"Vidas", "Player3_1", "/vidas/3/1", 3},
+        {"Power_Ups", "Player1", "/power_up/1", -1},
+        {"Moedas", "1", "/moedas/1", 0},
+        {"Geral", "Idioma", "/lingua", 1},
+        {"Geral", "Jogador Mapa X", "/jogador_mapa_x", 328},
+        {"Geral", "Jogador Mapa Y", "/jogador_mapa_y", 264},
+        {"Geral", "Mapa Atual", "/mundo_Atual", 0},
+        {"Fases Greenlands", "fase0", "/fase_bloqueada/0/0", 0},
+        {"Fases Greenlands", "fase1", "/fase_bloqueada/1/0", 1},
+        {"Fases Criancas", "fase11", "/fase_bloqueada/11/4", 0},
+    };
+    for (const Saved& s : saved) {
+        EXPECT_EQ(estado.at(nlohmann::json::json_pointer(s.field)), s.at_boot) << s.field;
+        EXPECT_EQ(ini.GetDoubleValue(s.section, s.key, NAN), s.at_boot)
+            << "[" << s.section << "] " << s.key;
     }
 }
 
