@@ -134,73 +134,65 @@ struct SlopeWorld : enginetest::TestWorld {
     engine::SpriteId slope_sprite;
 };
 
+// Asks `meets` each case on a lone slope of every shape at (0, 0); a case says whether its
+// query, written for slope_br, meets the slope.
+template <class Case, std::size_t N, class Meets>
+void expect_on_every_slope(const Case (&cases)[N], Meets meets) {
+    for (const Slope& s : kSlopes) {
+        SlopeWorld tw(s);
+        tw.slope(0, 0);
+        for (const Case& c : cases)
+            EXPECT_EQ(meets(*tw.world, s, c) != nullptr, c.hit) << s.name << ": " << c.what;
+    }
+}
+
+// A query between two points: the ends of a line or opposite corners of a rectangle.
+struct TwoPoints {
+    const char* what;
+    double x1, y1, x2, y2;
+    bool hit;
+};
+
 TEST(CollisionOnSlopes, LinesMeetOnlyTheSolidHalf) {
-    struct Case {
-        const char* what;
-        double x1, y1, x2, y2;
-        bool hit;
-    };
-    const Case cases[] = {
+    const TwoPoints cases[] = {
         {"across the solid corner", 24.5, 28.5, 30.5, 28.5, true},
         {"the same line turned into the empty corner", 7.5, 3.5, 1.5, 3.5, false},
         {"along the pixels that touch the diagonal", 0.5, 30.5, 30.5, 0.5, false},
         {"along the pixels the diagonal crosses", 0.5, 31.5, 31.5, 0.5, true},
     };
-    for (const Slope& s : kSlopes) {
-        SlopeWorld tw(s);
-        tw.slope(0, 0);
-        for (const Case& c : cases)
-            EXPECT_EQ(tw.world->collision_line(s.x(c.x1), s.y(c.y1), s.x(c.x2), s.y(c.y2),
-                                               solid()) != nullptr,
-                      c.hit)
-                << s.name << ": " << c.what;
-    }
+    expect_on_every_slope(cases, [](engine::World& w, const Slope& s, const TwoPoints& c) {
+        return w.collision_line(s.x(c.x1), s.y(c.y1), s.x(c.x2), s.y(c.y2), solid());
+    });
 }
 
 TEST(CollisionOnSlopes, RectanglesMeetOnlyTheSolidHalf) {
-    struct Case {
-        const char* what;
-        double x1, y1, x2, y2;
-        bool hit;
-    };
-    const Case cases[] = {
+    const TwoPoints cases[] = {
         {"inside the solid corner", 20, 20, 30, 30, true},
         {"the same rectangle turned into the empty corner", 2, 2, 12, 12, false},
         {"touching the diagonal with one corner", 0, 0, 16, 16, false},
         {"reaching half a pixel across the diagonal", 0, 0, 16.5, 16.5, true},
     };
-    for (const Slope& s : kSlopes) {
-        SlopeWorld tw(s);
-        tw.slope(0, 0);
-        for (const Case& c : cases)
-            EXPECT_EQ(tw.world->collision_rect(s.x(c.x1), s.y(c.y1), s.x(c.x2), s.y(c.y2),
-                                               solid()) != nullptr,
-                      c.hit)
-                << s.name << ": " << c.what;
-    }
+    expect_on_every_slope(cases, [](engine::World& w, const Slope& s, const TwoPoints& c) {
+        return w.collision_rect(s.x(c.x1), s.y(c.y1), s.x(c.x2), s.y(c.y2), solid());
+    });
 }
 
 TEST(CollisionOnSlopes, CirclesMeetOnlyTheSolidHalf) {
-    struct Case {
+    struct Circle {
         const char* what;
         double x, y, radius;
         bool hit;
     };
     // From (8, 8) the diagonal is 16 / sqrt(2), about 11.31 px, away.
-    const Case cases[] = {
+    const Circle cases[] = {
         {"inside the solid corner", 26, 26, 3, true},
         {"the same circle turned into the empty corner", 6, 6, 3, false},
         {"stopping short of the diagonal", 8, 8, 11.3, false},
         {"reaching across the diagonal", 8, 8, 11.4, true},
     };
-    for (const Slope& s : kSlopes) {
-        SlopeWorld tw(s);
-        tw.slope(0, 0);
-        for (const Case& c : cases)
-            EXPECT_EQ(tw.world->collision_circle(s.x(c.x), s.y(c.y), c.radius, solid()) != nullptr,
-                      c.hit)
-                << s.name << ": " << c.what;
-    }
+    expect_on_every_slope(cases, [](engine::World& w, const Slope& s, const Circle& c) {
+        return w.collision_circle(s.x(c.x), s.y(c.y), c.radius, solid());
+    });
 }
 
 TEST(CollisionOnSlopes, APlacementMeetsAGivenSlopeOnlyThroughItsSolidHalf) {
