@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <SimpleIni.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "platform/sdl/png_image.hpp"
 #include "run_binary.hpp"
 
 namespace {
@@ -11,6 +18,60 @@ using clitest::TempDir;
 
 std::string headless(const TempDir& dir) {
     return "--headless --save-dir '" + dir.path.string() + "' ";
+}
+
+// What the shell puts before the binary to give it a real window on a virtual X display of
+// its own, for this run only.
+constexpr const char* kInAWindow = "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1920x1080x24'";
+
+bool xvfb_installed() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Runs the game (after `launcher`, if any) until frame `at`, where it saves what it drew, and
+// reads the picture back, which must be of the whole logical screen.
+void screenshot_at(int at, const std::string& args, const std::string& launcher,
+                   platform::PngImage& image) {
+    TempDir dir;
+    const std::string png = dir.file("shot.png");
+    auto r = run_game("--save-dir '" + dir.path.string() + "' " + args + " --screenshot '" + png +
+                          "' --at " + std::to_string(at),
+                      dir, launcher);
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(clitest::slurp(png).substr(1, 3), "PNG");
+    std::string error;
+    ASSERT_TRUE(platform::read_png(png, image, error)) << error;
+    ASSERT_EQ(image.width, 1920);
+    ASSERT_EQ(image.height, 1080);
+}
+
+std::size_t distinct_colours(const platform::PngImage& image) {
+    std::unordered_set<std::uint32_t> seen;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const engine::Color c = image.at(x, y);
+            seen.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        }
+    return seen.size();
+}
+
+// The box around the pixels of exactly one colour.
+struct Extent {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+
+Extent extent_of(const platform::PngImage& image, engine::Color colour) {
+    Extent e;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y) == colour) {
+                e.left = std::min(e.left, x);
+                e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y);
+                e.bottom = std::max(e.bottom, y);
+            }
+    return e;
 }
 
 TEST(Binary, DumpsTheWorldAfterTheLastFrame) {
@@ -115,15 +176,83 @@ TEST(Binary, FirstStartWritesTheSaveFileIntoTheSaveDir) {
 }
 
 TEST(Binary, ScreenshotShowsWhatWasDrawn) {
+    platform::PngImage image;
+    ASSERT_NO_FATAL_FAILURE(screenshot_at(5, "--room rm_Teste", "", image));
+    // Sky, hills, tiles and objects, not a screen cleared to the room's colour.
+    EXPECT_GT(distinct_colours(image), 100u);
+}
+
+TEST(Binary, TheFirstRoomInAWindowFadesInTheMakersLine) {
+    if (!xvfb_installed())
+        GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it), so there is no "
+                        "virtual display to open the game's window on";
+    constexpr engine::Color kIntroBackground = engine::kBlack;
+    constexpr engine::Color kMakersLine = engine::Color::hex(0xFFFF00);
+    struct Case {
+        int at;
+        bool line_shown;
+    };
+    // The line starts to fade in after one second and is whole a third of a second later.
+    for (Case c : {Case{30, false}, Case{120, true}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.at));
+        platform::PngImage image;
+        // --frames ends the run should the screenshot never be taken.
+        ASSERT_NO_FATAL_FAILURE(screenshot_at(c.at, "--frames 150", kInAWindow, image));
+        EXPECT_EQ(image.at(0, 0), kIntroBackground);
+        EXPECT_EQ(image.at(1919, 1079), kIntroBackground);
+        const std::size_t colours = distinct_colours(image);
+        const Extent line = extent_of(image, kMakersLine);
+        if (!c.line_shown) {
+            EXPECT_EQ(colours, 1u);
+            EXPECT_TRUE(line.empty());
+            continue;
+        }
+        // The letters' edges blend the yellow into the black.
+        EXPECT_GT(colours, 10u);
+        ASSERT_FALSE(line.empty());
+        EXPECT_NEAR((line.left + line.right) / 2.0, 960, 4);
+        EXPECT_NEAR((line.top + line.bottom) / 2.0, 540, 8);
+        EXPECT_GT(line.right - line.left, 200);
+    }
+}
+
+TEST(Binary, TheIntroBootsTheGameStateAndSavesIt) {
     TempDir dir;
-    const std::string png = dir.file("shot.png");
     auto r = run_game(
-        "--save-dir '" + dir.path.string() + "' --room rm_Teste --screenshot '" + png + "' --at 5",
+        "--headless --room rm_Intro --frames 2 --save-dir '" + dir.path.string() + "' --dump -",
         dir);
     ASSERT_EQ(r.code, 0) << r.err;
-    std::string bytes = clitest::slurp(png);
-    ASSERT_GT(bytes.size(), 1000u);
-    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    const auto estado = nlohmann::json::parse(r.out)["estado"];
+    EXPECT_EQ(estado["salvo_escolhindo"], "save_one");
+    EXPECT_EQ(estado["personagem_selecionado"], nlohmann::json({0, 1, 2, 3}));
+    EXPECT_EQ(estado["numero_fase_selecionada"], -1);
+
+    CSimpleIniA ini;
+    ASSERT_EQ(ini.LoadFile((dir.path / "save_one.ini").c_str()), SI_OK);
+    struct Saved {
+        const char* section;
+        const char* key;
+        const char* field;  // where the game state holds it
+        double at_boot;
+    };
+    const Saved saved[] = {
+        {"Vidas", "Player0_0", "/vidas/0/0", 0},
+        {"Vidas", "Player3_1", "/vidas/3/1", 3},
+        {"Power_Ups", "Player1", "/power_up/1", -1},
+        {"Moedas", "1", "/moedas/1", 0},
+        {"Geral", "Idioma", "/lingua", 1},
+        {"Geral", "Jogador Mapa X", "/jogador_mapa_x", 328},
+        {"Geral", "Jogador Mapa Y", "/jogador_mapa_y", 264},
+        {"Geral", "Mapa Atual", "/mundo_Atual", 0},
+        {"Fases Greenlands", "fase0", "/fase_bloqueada/0/0", 0},
+        {"Fases Greenlands", "fase1", "/fase_bloqueada/1/0", 1},
+        {"Fases Criancas", "fase11", "/fase_bloqueada/11/4", 0},
+    };
+    for (const Saved& s : saved) {
+        EXPECT_EQ(estado.at(nlohmann::json::json_pointer(s.field)), s.at_boot) << s.field;
+        EXPECT_EQ(ini.GetDoubleValue(s.section, s.key, NAN), s.at_boot)
+            << "[" << s.section << "] " << s.key;
+    }
 }
 
 }  // namespace

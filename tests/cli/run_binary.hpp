@@ -43,10 +43,13 @@ struct TempDir {
 };
 
 // Runs the game binary with `args` (already quoted for the shell) and a save folder of its own.
-inline Result run_game(const std::string& args, const TempDir& dir) {
+// `launcher`, when given, is the start of a shell command that the binary runs under, such as
+// variables of its own environment or a program that gives it a display.
+inline Result run_game(const std::string& args, const TempDir& dir,
+                       const std::string& launcher = "") {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
     const std::string command =
-        std::string("'") + CEREJEIRA_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "'";
+        launcher + " '" + CEREJEIRA_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "'";
     int status = std::system(command.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
