@@ -146,7 +146,9 @@ void start_game(engine::World& world, const Options& o, const assets::Assets& a)
                 throw Failure{2, "--set '" + s + "': " + error};
         }
     };
-    if (o.room) {
+    // The first room's start code is the boot itself, which would overwrite the values set
+    // before it; there they are set after it.
+    if (o.room && *o.room != kFirstRoom) {
         game::boot_state(world);
         apply_sets();
         world.enter_room(*o.room);
@@ -247,6 +249,10 @@ int play(Options o) {
         if (world.ended()) break;
         if (!o.headless) backend->pace(world.room_speed());
     }
+    if (o.screenshot && world.frame() != *o.screenshot_at)
+        throw Failure{1, *o.screenshot + ": the run ended at frame " +
+                             std::to_string(world.frame()) + ", before frame " +
+                             std::to_string(*o.screenshot_at) + " was drawn"};
     if (recorder) {
         recorder->check(world.frame(), state_check(world, estado_json(world)));
         recorder->end(world.frame());

@@ -26,6 +26,9 @@ engine::PlatformKind parse_platform(const std::string& text) {
 void check_combinations(const Options& o) {
     if (o.screenshot.has_value() != o.screenshot_at.has_value())
         throw UsageError{"--screenshot FILE and --at N go together"};
+    if (o.screenshot && o.frames && *o.screenshot_at > *o.frames)
+        throw UsageError{"--at " + std::to_string(*o.screenshot_at) +
+                         " is after the last frame (--frames " + std::to_string(*o.frames) + ")"};
     if (o.screenshot && o.headless)
         throw UsageError{"--screenshot draws with the real renderer; drop --headless"};
     if (o.replay && (o.input || o.record))

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <SimpleIni.h>
@@ -5,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -109,6 +112,16 @@ TEST(Binary, SetChangesTheGameStateBeforeTheRoomStarts) {
     EXPECT_EQ(e["fase_selecionada"], 22);
 }
 
+// The first room boots the game state itself; what is set is set after that boot.
+TEST(Binary, SetOutlivesTheBootOfTheFirstRoom) {
+    for (const std::string room : {"", "--room rm_Intro "}) {
+        TempDir dir;
+        auto r = run_game(headless(dir) + room + "--frames 2 --set 'vidas[0][1]=5' --dump -", dir);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["estado"]["vidas"][0][1], 5) << room;
+    }
+}
+
 TEST(Binary, SameSeedAndInputGiveTheSameDump) {
     TempDir dir;
     std::ofstream(dir.file("moves.txt"))
@@ -180,6 +193,19 @@ TEST(Binary, ScreenshotShowsWhatWasDrawn) {
     ASSERT_NO_FATAL_FAILURE(screenshot_at(5, "--room rm_Teste", "", image));
     // Sky, hills, tiles and objects, not a screen cleared to the room's colour.
     EXPECT_GT(distinct_colours(image), 100u);
+}
+
+TEST(Binary, AScreenshotOfAFrameTheRunNeverReachesIsAnError) {
+    TempDir dir;
+    std::ofstream(dir.file("exit.txt"))
+        << "5 key down S\n8 key up S\n10 key down S\n13 key up S\n15 key down G\n17 key up G\n";
+    auto r = run_game("--save-dir '" + dir.path.string() + "' --room rm_Menu_Principal --input '" +
+                          dir.file("exit.txt") + "' --screenshot '" + dir.file("shot.png") +
+                          "' --at 500",
+                      dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.err, testing::HasSubstr("before frame 500 was drawn"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("shot.png")));
 }
 
 TEST(Binary, TheFirstRoomInAWindowFadesInTheMakersLine) {

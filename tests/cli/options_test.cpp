@@ -37,6 +37,8 @@ TEST(Options, RejectsBadArgumentsWithOneClearLine) {
         {{"--screenshot", "a.png"}, "--screenshot FILE and --at N go together"},
         {{"--screenshot", "a.png", "--at", "0"},
          "--at expects a whole number of at least 1, not '0'"},
+        {{"--frames", "50", "--screenshot", "a.png", "--at", "100"},
+         "--at 100 is after the last frame (--frames 50)"},
         {{"--headless", "--screenshot", "a.png", "--at", "5"},
          "--screenshot draws with the real renderer; drop --headless"},
         {{"--replay", "r.txt", "--input", "i.txt"},
