@@ -72,6 +72,58 @@ TEST(FramePacer, ARateChangeStartsFromNow) {
     EXPECT_EQ(loop.step(0, 30), changed + 2 * kTicks / 30);
 }
 
+// Showing a frame costs `show` ticks and stepping `work`, as when the display or the card is
+// slower than sixty a second; returns how many of `steps` frames were shown.
+int run_with_slow_showing(FakeLoop& loop, int steps, std::uint64_t work, std::uint64_t show) {
+    int shown = 0;
+    for (int i = 0; i < steps; ++i) {
+        loop.now += work;
+        if (loop.pacer.should_show(loop.now)) {
+            loop.now += show;
+            ++shown;
+        }
+        loop.now = std::max(loop.now, loop.pacer.next_deadline(loop.now, 60));
+    }
+    return shown;
+}
+
+TEST(FramePacer, SlowShowingSkipsFramesInsteadOfSlowingTheGame) {
+    FakeLoop loop;
+    loop.step(0);
+    // Each shown frame takes a 50th of a second: the game still takes ten seconds for 600
+    // steps, and shows most frames it can.
+    const int shown = run_with_slow_showing(loop, 600, 1'000'000, kTicks / 50);
+    EXPECT_LE(loop.now, due_at(601) + kTicks / 50);
+    EXPECT_GE(shown, 300);
+    EXPECT_LT(shown, 600);
+}
+
+TEST(FramePacer, FastShowingShowsEveryFrame) {
+    FakeLoop loop;
+    loop.step(0);
+    EXPECT_EQ(run_with_slow_showing(loop, 600, 1'000'000, kTicks / 200), 600);
+    EXPECT_EQ(loop.now, due_at(601));
+}
+
+TEST(FramePacer, HoweverSlowTheShowingOneFrameInFourIsShown) {
+    for (const std::uint64_t show : {kTicks / 50, kTicks / 25, kTicks / 16, kTicks / 5}) {
+        FakeLoop loop;
+        loop.step(0);
+        int longest_unshown = 0, unshown = 0;
+        for (int i = 0; i < 200; ++i) {
+            loop.now += 1'000'000;
+            if (loop.pacer.should_show(loop.now)) {
+                loop.now += show;
+                unshown = 0;
+            } else {
+                longest_unshown = std::max(longest_unshown, ++unshown);
+            }
+            loop.now = std::max(loop.now, loop.pacer.next_deadline(loop.now, 60));
+        }
+        EXPECT_LT(longest_unshown, platform::FramePacer::kShowAtLeastEvery) << show;
+    }
+}
+
 TEST(FramePacer, NoRateMeansNoWait) {
     platform::FramePacer pacer(kTicks);
     EXPECT_EQ(pacer.next_deadline(1234, 0), 1234u);

@@ -27,4 +27,14 @@ std::uint64_t FramePacer::next_deadline(std::uint64_t now, int fps) {
     return due;
 }
 
+bool FramePacer::should_show(std::uint64_t now) {
+    const bool late = fps_ > 0 && now >= deadline(step_ + 1);
+    if (late && unshown_ + 1 < kShowAtLeastEvery) {
+        ++unshown_;
+        return false;
+    }
+    unshown_ = 0;
+    return true;
+}
+
 }  // namespace platform

@@ -160,7 +160,7 @@ class SdlBackend final : public engine::Backend {
 
     void present() override {
         canvas_->surface_target(0);
-        SDL_RenderPresent(renderer_);
+        if (pacer_.should_show(SDL_GetPerformanceCounter())) SDL_RenderPresent(renderer_);
     }
 
     void pace(int fps) override {
