@@ -1,6 +1,7 @@
 #include "assets/assets.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -20,6 +21,8 @@ bool looks_like_assets(const std::filesystem::path& dir) {
 }  // namespace
 
 std::string find_assets_dir() {
+    // A level designer tries a changed copy of the assets without rebuilding the game.
+    if (const char* chosen = std::getenv("CEREJEIRA_ASSETS"); chosen && *chosen) return chosen;
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {

@@ -79,6 +79,16 @@ TEST(BadRoomFiles, AValueOfTheWrongKindSaysWhatWasExpected) {
                 HasSubstr("creation parameter \"nome\": expected a string, not a number"));
 }
 
+TEST(BadRoomFiles, AnUnknownSpriteByNameIsNamed) {
+    TempDir dir;
+    json o = object(8, "", "Teste_Erro_Alvo", 0, 0);
+    o["properties"] = {property("sprite_index", "string", "spr_Nao_Ha")};
+    EXPECT_THAT(room_error(dir, one_object(o)),
+                HasSubstr("object 8 (Teste_Erro_Alvo): creation parameter \"sprite_index\": "
+                          "expected a sprite of the sprite manifests; there is no sprite "
+                          "\"spr_Nao_Ha\""));
+}
+
 TEST(BadRoomFiles, StatementPropertiesAreChecked) {
     TempDir dir;
     json o = object(6, "", "Teste_Erro_Alvo", 0, 0);

@@ -119,6 +119,24 @@ TEST(RoomLoader, CustomPropertiesAreCreationParametersInTheirOrder) {
     EXPECT_EQ(p.params[3], (std::pair<std::string, engine::Value>{"velocidade", double(0x102030)}));
 }
 
+TEST(RoomLoader, ASpriteOrMaskMayBeGivenByName) {
+    TempDir dir;
+    json o = object(1, "", "Teste_Sala_Alvo", 0, 0);
+    o["properties"] = {property("sprite_index", "string", "spr_Moeda"),
+                       property("mask_index", "string", "spr_Tijolo")};
+    engine::RoomDef room = load(dir, tiled_map({object_layer({o})}));
+    room.name = "rm_Sala_Sprites";
+    engine::RoomRegistry rooms;
+    rooms.add(room);
+    const assets::Assets& a = game_assets();
+    engine::World world(testsupport::world_setup(a.sprites, a.sounds, rooms));
+    world.enter_room("rm_Sala_Sprites");
+    const engine::Instance* alvo = world.first(engine::types().get("Teste_Sala_Alvo"));
+    ASSERT_NE(alvo, nullptr);
+    EXPECT_EQ(alvo->sprite_index, a.sprites.find("spr_Moeda"));
+    EXPECT_EQ(alvo->mask_index, a.sprites.find("spr_Tijolo"));
+}
+
 TEST(RoomLoader, NamedPropertiesBecomeStatements) {
     TempDir dir;
     json o = object(1, "", "Teste_Sala_Alvo", 0, 0);

@@ -77,6 +77,29 @@ Extent extent_of(const platform::PngImage& image, engine::Color colour) {
     return e;
 }
 
+// A copy of the game's assets whose rooms are only `room_text`, under the name `room_file`.
+void assets_with_one_room(const TempDir& dir, const std::string& room_file,
+                          const std::string& room_text) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(CEREJEIRA_SOURCE_DIR) / "assets";
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "rooms")
+            fs::create_symlink(entry.path(), dir.path / "assets" / entry.path().filename());
+    fs::create_directories(dir.path / "assets" / "rooms");
+    std::ofstream(dir.path / "assets" / "rooms" / room_file) << room_text;
+}
+
+TEST(Binary, ABrokenRoomFileStopsTheGameAtLoadNamingTheFileAndLine) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path / "assets");
+    assets_with_one_room(dir, "rm_Quebrada.tmj", "{\n  \"type\": \"map\",,\n}");
+    auto r = run_game(headless(dir) + "--frames 1", dir,
+                      "CEREJEIRA_ASSETS='" + (dir.path / "assets").string() + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.err, ::testing::HasSubstr("rm_Quebrada.tmj: line 2: bad JSON"));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
 TEST(Binary, DumpsTheWorldAfterTheLastFrame) {
     TempDir dir;
     auto r = run_game(headless(dir) + "--room rm_Teste --frames 10 --dump -", dir);
