@@ -265,6 +265,19 @@ TEST(Binary, TheFirstRoomInAWindowFadesInTheMakersLine) {
     }
 }
 
+TEST(Binary, WithoutHeadlessTheGamePlaysInAWindowFromTheFirstRoom) {
+    if (!xvfb_installed()) GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it)";
+    TempDir dir;
+    // Without a display the window cannot open; on the virtual one it opens and the game runs.
+    auto r =
+        run_game("--save-dir '" + dir.path.string() + "' --frames 20 --dump -", dir, kInAWindow);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto dump = nlohmann::json::parse(r.out);
+    EXPECT_EQ(dump["frame"], 20);
+    EXPECT_EQ(dump["room"], "rm_Intro");
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "save_one.ini"));
+}
+
 TEST(Binary, TheIntroBootsTheGameStateAndSavesIt) {
     TempDir dir;
     auto r = run_game(
