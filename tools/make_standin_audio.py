@@ -179,7 +179,8 @@ def track_settings(index, standin):
     return dict(
         tempo=standin.get("tempo", 84 + (index * 37) % 80),
         key=standin.get("key", 48 + (index * 5) % 12),
-        minor=standin.get("minor", index in (4, 9, 11, 6)),
+        # Tracks twelve indices apart share a key, so they differ in mode instead.
+        minor=standin.get("minor", (index % 12 in (4, 9, 11, 6)) != (index >= 12)),
         program=standin.get("program", PROGRAMS[index % len(PROGRAMS)]),
         bars=standin.get("bars", 8),
         rng=rng)

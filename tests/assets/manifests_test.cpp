@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "asset_test_support.hpp"
 
@@ -238,15 +241,87 @@ TEST(GameAssets, EffectsAreShortMonoWavsAsLongAsTheManifestSays) {
     }
 }
 
-TEST(GameAssets, MusicTracksAreMidiFiles) {
+// What a one-track MIDI file holds that makes a tune its own and loopable.
+struct MidiTune {
+    int format = -1, tracks = 0, ticks_per_quarter = 0;
+    long long end_tick = 0;         // where the end-of-track event stands: the loop point
+    long long quarter_us = 500000;  // the tempo
+    int program = -1;               // the first channel's instrument
+    std::set<int> pitch_classes;    // of the melody's notes: with the tonic, key and mode
+    int tonic = -1;                 // the pitch class of the bass's first note
+};
+
+std::uint32_t big_endian(const std::string& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | std::uint8_t(b.at(at + i));
+    return v;
+}
+
+std::uint32_t read_vlq(const std::string& b, std::size_t& at) {
+    std::uint32_t v = 0;
+    std::uint8_t c;
+    do {
+        c = std::uint8_t(b.at(at++));
+        v = v << 7 | (c & 0x7F);
+    } while (c & 0x80);
+    return v;
+}
+
+MidiTune read_midi(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    MidiTune t;
+    if (b.substr(0, 4) != "MThd" || b.substr(14, 4) != "MTrk") return t;
+    t.format = int(big_endian(b, 8, 2));
+    t.tracks = int(big_endian(b, 10, 2));
+    t.ticks_per_quarter = int(big_endian(b, 12, 2));
+    const std::size_t end = 22 + big_endian(b, 18, 4);
+    long long tick = 0;
+    for (std::size_t at = 22; at < end;) {
+        tick += read_vlq(b, at);
+        const std::uint8_t status = std::uint8_t(b.at(at++));
+        if (status == 0xFF) {
+            const std::uint8_t type = std::uint8_t(b.at(at++));
+            const std::uint32_t length = read_vlq(b, at);
+            if (type == 0x51) t.quarter_us = big_endian(b, at, 3);
+            if (type == 0x2F) t.end_tick = tick;
+            at += length;
+        } else if ((status & 0xF0) == 0xC0) {
+            if ((status & 0x0F) == 0 && t.program < 0) t.program = std::uint8_t(b.at(at));
+            at += 1;
+        } else {
+            const int pitch_class = std::uint8_t(b.at(at)) % 12;
+            if (status == 0x90) t.pitch_classes.insert(pitch_class);
+            if (status == 0x91 && t.tonic < 0) t.tonic = pitch_class;
+            at += 2;
+        }
+    }
+    return t;
+}
+
+TEST(GameAssets, MusicTracksAreLoopableTunesOfTheirOwnAsLongAsTheManifestSays) {
     const assets::Assets& a = game_assets();
+    std::map<std::pair<int, std::set<int>>, std::string> keys;
+    std::map<long long, std::string> tempos;
+    std::map<int, std::string> instruments;
     for (const auto& [index, s] : a.sounds.all()) {
         if (s.kind != engine::SoundKind::Music) continue;
-        std::ifstream in(fs::path(a.dir) / s.file, std::ios::binary);
-        std::string magic(4, '\0');
-        in.read(magic.data(), 4);
-        EXPECT_EQ(magic, "MThd") << s.name;
-        EXPECT_GT(s.duration_frames, 60) << s.name;
+        SCOPED_TRACE(s.name);
+        const MidiTune t = read_midi(fs::path(a.dir) / s.file);
+        ASSERT_EQ(t.format, 0);
+        ASSERT_EQ(t.tracks, 1);
+        ASSERT_GT(t.ticks_per_quarter, 0);
+        // The end of the track is the loop point, a whole number of bars long.
+        EXPECT_EQ(t.end_tick % (4 * t.ticks_per_quarter), 0);
+        const double seconds = double(t.end_tick) / t.ticks_per_quarter * t.quarter_us / 1e6;
+        EXPECT_EQ(s.duration_frames, int(std::ceil(seconds * 60 - 1e-9)));
+        EXPECT_GT(s.duration_frames, 60);
+        auto [key, new_key] = keys.emplace(std::pair(t.tonic, t.pitch_classes), s.name);
+        EXPECT_TRUE(new_key) << "same key and mode as " << key->second;
+        auto [tempo, new_tempo] = tempos.emplace(t.quarter_us, s.name);
+        EXPECT_TRUE(new_tempo) << "same tempo as " << tempo->second;
+        auto [instrument, new_instrument] = instruments.emplace(t.program, s.name);
+        EXPECT_TRUE(new_instrument) << "same instrument as " << instrument->second;
     }
 }
 
