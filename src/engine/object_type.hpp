@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,6 +135,8 @@ class TypeBuilder {
             return m;
         else if constexpr (std::is_same_v<M, InstanceRef>)
             return double(m.id);
+        else if constexpr (std::is_same_v<M, Color>)
+            return double(std::uint32_t(m.r) << 16 | std::uint32_t(m.g) << 8 | m.b);
         else
             return double(m);
     }
@@ -147,7 +150,10 @@ class TypeBuilder {
             double d = std::get<double>(v);
             if constexpr (std::is_same_v<M, InstanceRef>)
                 m.id = InstanceId(d);
-            else if constexpr (std::is_same_v<M, bool>)
+            else if constexpr (std::is_same_v<M, Color>) {
+                if (!(d >= 0 && d <= 0xFFFFFF)) return false;
+                m = Color::hex(std::uint32_t(d));
+            } else if constexpr (std::is_same_v<M, bool>)
                 m = d > 0.5;
             else
                 m = M(d);

@@ -121,6 +121,29 @@ TEST(Binary, DumpsTheWorldAfterTheLastFrame) {
     EXPECT_TRUE(dump["music"].contains("playing"));
 }
 
+TEST(Binary, APlayersDumpShowsItsLookAndTint) {
+    TempDir dir;
+    auto r =
+        run_game(headless(dir) + "--room rm_Teste --set 'jogador[0]=1' --frames 3 --dump -", dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto dump = nlohmann::json::parse(r.out);
+    int players = 0;
+    for (const auto& inst : dump["instances"]) {
+        if (inst["type"] != "Jogador") continue;
+        ++players;
+        const auto& f = inst["fields"];
+        EXPECT_EQ(f["cor"], 0xFFFFFF);          // no power-up: untinted
+        EXPECT_EQ(f["cor_jogador"], 0xFF0000);  // the first character's label colour
+        EXPECT_TRUE(f.contains("cor_personagem"));
+        for (const char* look :
+             {"sprite_caindo", "sprite_andando", "sprite_pulando", "sprite_parado",
+              "sprite_abaixado", "sprite_escorregando", "sprite_nadando", "sprite_escalando",
+              "sprite_atingido", "sprite_frente"})
+            EXPECT_GE(f[look], 0) << look;
+    }
+    EXPECT_EQ(players, 1);
+}
+
 TEST(Binary, SetChangesTheGameStateBeforeTheRoomStarts) {
     TempDir dir;
     auto r =

@@ -74,7 +74,20 @@ void campos_criatura(engine::TypeBuilder<T>& t) {
         .field("mostrar_estrelas", &Criatura::mostrar_estrelas)
         .field("jogador", &Criatura::jogador)
         .field("power_up", &Criatura::power_up)
-        .field("descendo", &Criatura::descendo);
+        .field("descendo", &Criatura::descendo)
+        .field("sprite_caindo", &Criatura::sprite_caindo)
+        .field("sprite_andando", &Criatura::sprite_andando)
+        .field("sprite_pulando", &Criatura::sprite_pulando)
+        .field("sprite_parado", &Criatura::sprite_parado)
+        .field("sprite_abaixado", &Criatura::sprite_abaixado)
+        .field("sprite_escorregando", &Criatura::sprite_escorregando)
+        .field("sprite_nadando", &Criatura::sprite_nadando)
+        .field("sprite_escalando", &Criatura::sprite_escalando)
+        .field("sprite_atingido", &Criatura::sprite_atingido)
+        .field("sprite_frente", &Criatura::sprite_frente)
+        .field("cor_jogador", &Criatura::cor_jogador)
+        .field("cor_personagem", &Criatura::cor_personagem)
+        .field("imagem_aviao", &Criatura::imagem_aviao);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ const engine::TypeDef<Jogador> jogador_def{
         t.sprite("spr_Jogador1_Parado");
         campos_criatura(t);
         t.field("temperatura", &Jogador::temperatura)
+            .field("cor", &Jogador::cor)
             .field("na_parede", &Jogador::na_parede)
             .field("no_chao", &Jogador::no_chao)
             .field("aceleracao_movimento", &Jogador::aceleracao_movimento)
