@@ -134,17 +134,23 @@ class Objects:
 
 
 def test_room():
-    """A floor, walls, a 45-degree slope up and down, a one-way platform, a ladder, a pool."""
+    """A floor, walls, a 45-degree slope up and down, a one-way platform, a ladder, a pool.
+
+    The platform is low enough for a held jump from the floor to land on it and a tapped one to
+    fall back; the pool goes 70 pixels below the floor, deep enough to sink under its surface;
+    the pool's edge and the room's walls are high enough to slide down and jump off.
+    """
     cols, rows = 28, 16
     w, h = cols * TILE, rows * TILE
     o = Objects()
-    o.add("Bloqueio_Reto", 0, 980, w, 140, name="floor")
+    o.add("Bloqueio_Reto", 0, 980, 1470, 140, name="floor")
+    o.add("Bloqueio_Reto", 1470, 1050, w - 70 - 1470, 70, name="pool floor")
     o.add("Bloqueio_Reto_Vertical", 0, 0, 70, 980, name="left wall")
-    o.add("Bloqueio_Reto_Vertical", w - 70, 0, 70, 980, name="right wall")
+    o.add("Bloqueio_Reto_Vertical", w - 70, 0, 70, h, name="right wall")
     o.add("Bloqueio_Angular", 350, 910, 70, 70, name="slope up")
     o.add("Bloqueio_Reto", 420, 910, 210, 70, name="hill top")
     o.add("Bloqueio_Angular", 630, 910, 70, 70, name="slope down", properties=[prop("xscale", "float", -1)])
-    o.add("Bloqueio_Reto_Atravessavel", 840, 770, 280, 20, name="one-way platform")
+    o.add("Bloqueio_Reto_Atravessavel", 840, 800, 280, 20, name="one-way platform")
     o.add("Escada", 1190, 560, 70, 420, name="ladder")
     o.add("Bloqueio_Reto_Atravessavel", 1120, 560, 210, 20, name="ladder top")
     o.add("Bloqueio_Reto", 1400, 770, 70, 210, name="pool edge")

@@ -229,7 +229,15 @@ int play(Options o) {
             recorder->check(frame, state_check(world, estado_json(world)));
 
         events.clear();
-        if (auto it = script.events.find(frame); it != script.events.end()) events = it->second;
+        // In a window the script's keys are typed into it and reach the game with what is
+        // played live; headless, or in a replay (which ignores live play), the game takes the
+        // script's events as they are.
+        if (auto it = script.events.find(frame); it != script.events.end()) {
+            if (live_input)
+                backend->deliver(it->second, events);
+            else
+                events = it->second;
+        }
         // The window is polled even when a replay ignores what is played live, so that it
         // can still be closed.
         std::vector<engine::InputEvent> live;

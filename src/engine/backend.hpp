@@ -25,6 +25,14 @@ class Backend {
     // Appends the input that arrived since the last call; false once the player closed the game.
     virtual bool poll(std::vector<InputEvent>& events) = 0;
 
+    // Input a script plays, given to the devices it would come from: a backend with a keyboard
+    // of its own types the keys into it, and they come back from the next poll as keys pressed
+    // by hand do. What it cannot give its devices (all of it, for a backend without any) is
+    // appended to `direct`, for the game to take as it is.
+    virtual void deliver(const std::vector<InputEvent>& scripted, std::vector<InputEvent>& direct) {
+        direct.insert(direct.end(), scripted.begin(), scripted.end());
+    }
+
     // A frame is drawn between begin_frame and present; a screenshot taken before present
     // holds exactly what the window is about to show.
     virtual void begin_frame(Color clear) = 0;

@@ -40,10 +40,13 @@ TEST(TestRoom, RunsHeadlessWithItsFamiliesInPlace) {
     EXPECT_NE(world.collision_point(640, 920, solid), nullptr);
     EXPECT_EQ(world.collision_point(690, 920, solid), nullptr);
     // The one-way platform is not solid, and is found by its own family.
-    EXPECT_EQ(world.collision_point(900, 775, solid), nullptr);
-    EXPECT_NE(world.collision_point(900, 775, one_way), nullptr);
+    EXPECT_EQ(world.collision_point(900, 805, solid), nullptr);
+    EXPECT_NE(world.collision_point(900, 805, one_way), nullptr);
     EXPECT_NE(world.collision_point(1220, 700, engine::types().get("Escada")), nullptr);
     EXPECT_NE(world.collision_point(1600, 790, engine::types().get("Nadando")), nullptr);
+    // The pool goes below the floor, deep enough to sink in.
+    EXPECT_EQ(world.collision_point(1600, 1040, solid), nullptr);
+    EXPECT_NE(world.collision_point(1600, 1055, solid), nullptr);
 
     engine::Instance* rock = world.first(engine::types().get("Items_Ambiente_Caverna"));
     ASSERT_NE(rock, nullptr);

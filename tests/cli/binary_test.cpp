@@ -16,19 +16,13 @@
 
 namespace {
 
+using clitest::kInAWindow;
 using clitest::run_game;
 using clitest::TempDir;
+using clitest::xvfb_installed;
 
 std::string headless(const TempDir& dir) {
     return "--headless --save-dir '" + dir.path.string() + "' ";
-}
-
-// What the shell puts before the binary to give it a real window on a virtual X display of
-// its own, for this run only.
-constexpr const char* kInAWindow = "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1920x1080x24'";
-
-bool xvfb_installed() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
 // Runs the game (after `launcher`, if any) until frame `at`, where it saves what it drew, and

@@ -6,48 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "run_binary.hpp"
+#include "played_run.hpp"
 
 namespace {
 
+using clitest::instances_of;
+using clitest::replay_script;
+using clitest::times_played;
+using Session = clitest::PlayedRun;
 using nlohmann::json;
-
-std::string script(const std::string& name) {
-    return std::string(CEREJEIRA_SOURCE_DIR) + "/tests/replays/" + name;
-}
-
-// One headless run of `frames` frames with its own save folder, and the dump after its last one.
-struct Session {
-    clitest::TempDir dir;
-    json dump;
-
-    Session(const std::string& args, int frames) {
-        auto r = clitest::run_game("--headless --save-dir '" + save_dir() + "' " + args +
-                                       " --frames " + std::to_string(frames) + " --dump -",
-                                   dir);
-        EXPECT_EQ(r.code, 0) << r.err;
-        dump = json::parse(r.out);
-    }
-    std::string save_dir() const { return dir.file("save"); }
-};
-
-std::vector<json> instances_of(const json& dump, const std::string& type) {
-    std::vector<json> found;
-    for (const json& i : dump["instances"])
-        if (i["type"] == type) found.push_back(i);
-    return found;
-}
-
-int times_played(const json& dump, const std::string& sound) {
-    int n = 0;
-    for (const json& s : dump["sounds"]) n += s["name"] == sound;
-    return n;
-}
 
 // The game from its first room, with the keys of player 1 only: the maker's line, Play,
 // character selection, the GreenLands map, level 1's opening and entry screens, the real
 // level cleared over its pit and step, the confirm of the end screen and the map again.
-const std::string kFromTheBoot = "--input '" + script("boot_to_greenlands_1_cleared.moves") + "'";
+const std::string kFromTheBoot =
+    "--input '" + replay_script("boot_to_greenlands_1_cleared.moves") + "'";
 constexpr int kBootToMap = 760;
 
 // Level 1 of GreenLands entered as the map enters it, lost in its pit by its only player, who
@@ -56,7 +29,7 @@ const std::string kPitFall =
     "--room rm_Intro_Fase --set 'jogador[0]=1' --set 'power_up[0]=1' "
     "--set fase_selecionada=rm_Fase_GreenLands_1 --set numero_fase_selecionada=0 "
     "--set mundo_selecionado=0 --input '" +
-    script("greenlands_1_pit_fall.moves") + "'";
+    replay_script("greenlands_1_pit_fall.moves") + "'";
 constexpr int kAfterTheFall = 220, kPitFallToMap = 255;
 
 const Session& cleared() {

@@ -42,6 +42,15 @@ struct TempDir {
     }
 };
 
+// What the shell puts before the binary to give it a real window on a virtual X display of
+// its own, for this run only.
+inline constexpr const char* kInAWindow =
+    "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1920x1080x24'";
+
+inline bool xvfb_installed() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
 // Runs the game binary with `args` (already quoted for the shell) and a save folder of its own.
 // `launcher`, when given, is the start of a shell command that the binary runs under, such as
 // variables of its own environment or a program that gives it a display.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/keys.hpp"
+
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -84,6 +87,27 @@ TEST(KeyMap, KeysWithoutLatinLettersFollowTheirPosition) {
     // A Cyrillic layout prints no Latin letter; a French one prints '&' on the 1 key.
     EXPECT_EQ(platform::virtual_key(0x444, kScancodeA), 65);
     EXPECT_EQ(platform::virtual_key('&', kScancode1), 49);
+}
+
+// A script's keys are typed into the window as keys of an American keyboard.
+TEST(KeyMap, EveryKeyAScriptNamesIsTypedAsAKeyThatReadsBackAsItself) {
+    for (const char* name :
+         {"A",       "G",       "Z",         "0",     "1",      "9",     "Space", "Ctrl",
+          "Shift",   "Alt",     "Up",        "Down",  "Left",   "Right", "F1",    "F12",
+          "Numpad0", "Numpad9", "Backspace", "Enter", "Escape", "Tab"}) {
+        const std::optional<int> code = engine::key::from_name(name);
+        ASSERT_TRUE(code) << name;
+        EXPECT_TRUE(platform::sdl_key(*code)) << name;
+    }
+    int typed = 0;
+    for (int code = 0; code < engine::key::kCount; ++code) {
+        const std::optional<platform::SdlKey> key = platform::sdl_key(code);
+        if (!key) continue;
+        ++typed;
+        EXPECT_EQ(platform::virtual_key(key->keycode, key->scancode), code) << code;
+    }
+    EXPECT_GT(typed, 90);
+    EXPECT_FALSE(platform::sdl_key(7));  // no key gives it
 }
 
 TEST(KeyMap, KeysTheGameHasNoCodeForGiveZero) {

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "engine/input.hpp"
+#include "engine/keys.hpp"
 #include "platform/sdl/png_image.hpp"
 
 namespace {
@@ -340,6 +343,28 @@ TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
     std::string error;
     EXPECT_EQ(platform::make_sdl_backend(options, error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// What a script plays in the window goes through the window's own keyboard translation; only
+// what no key of it gives goes straight to the game.
+TEST_F(SdlBackendTest, ScriptedKeysAreTypedIntoTheWindowAndComeBackFromThePoll) {
+    using Kind = engine::InputEvent::Kind;
+    const int g = engine::key::A + 6;
+    const engine::InputEvent g_down{Kind::KeyDown, g}, g_up{Kind::KeyUp, g};
+    const engine::InputEvent pad{Kind::PadButtonDown, int(engine::PadButton::A)};
+    const engine::InputEvent no_key{Kind::KeyDown, 7};
+    std::vector<engine::InputEvent> direct, polled;
+    backend_->deliver({g_down, pad, no_key}, direct);
+    EXPECT_EQ(direct, (std::vector<engine::InputEvent>{pad, no_key}));
+    ASSERT_TRUE(backend_->poll(polled));
+    EXPECT_EQ(polled, std::vector<engine::InputEvent>{g_down});
+
+    direct.clear();
+    polled.clear();
+    backend_->deliver({g_up}, direct);
+    EXPECT_TRUE(direct.empty());
+    ASSERT_TRUE(backend_->poll(polled));
+    EXPECT_EQ(polled, std::vector<engine::InputEvent>{g_up});
 }
 
 TEST_F(SdlBackendTest, PollsWithoutInputUntilClosed) {

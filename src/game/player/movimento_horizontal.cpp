@@ -59,10 +59,13 @@ void passo_horizontal(Criatura& c) {
 }
 
 // Tests of the creature's shape placed around its final position; -45 means the ground falls
-// away to the right, 45 to the left.
+// away to the right, 45 to the left. Only for a creature with ground right under it: one that
+// hovers a pixel above flat ground would pass both tests and land tilted.
 void conferir_morro(Criatura& c) {
-    if (!solido_em(c, c.x + 1, c.y + 1) && solido_em(c, c.x + 1, c.y + 2)) c.angulo_morro = -45;
-    if (!solido_em(c, c.x - 2, c.y + 1) && solido_em(c, c.x - 1, c.y + 2)) c.angulo_morro = 45;
+    if (solido_em(c, c.x, c.y + 1)) {
+        if (!solido_em(c, c.x + 1, c.y + 1) && solido_em(c, c.x + 1, c.y + 2)) c.angulo_morro = -45;
+        if (!solido_em(c, c.x - 2, c.y + 1) && solido_em(c, c.x - 1, c.y + 2)) c.angulo_morro = 45;
+    }
     if (num::ne(c.angulo_morro, 0)) c.descendo = 1;
 }
 

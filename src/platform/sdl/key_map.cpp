@@ -109,6 +109,19 @@ int virtual_key(std::int32_t sdl_keycode, int sdl_scancode) {
     return 0;
 }
 
+std::optional<SdlKey> sdl_key(int code) {
+    using engine::key::A, engine::key::Num0;
+    if (code >= A && code < A + 26) return SdlKey{SDL_SCANCODE_A + (code - A), SDLK_a + (code - A)};
+    if (code >= Num0 && code < Num0 + 10) {
+        const int digit = code - Num0;
+        return SdlKey{digit == 0 ? SDL_SCANCODE_0 : SDL_SCANCODE_1 + digit - 1, SDLK_0 + digit};
+    }
+    // The code of its position, which never prints a letter whatever the layout.
+    for (const auto& k : kByPosition)
+        if (k.virtual_key == code) return SdlKey{k.scancode, SDL_SCANCODE_TO_KEYCODE(k.scancode)};
+    return {};
+}
+
 int virtual_key_named(std::string_view sdl_key_name) {
     const std::string name(sdl_key_name);
     const SDL_Scancode scancode = SDL_GetScancodeFromName(name.c_str());

@@ -154,6 +154,14 @@ class SdlBackend final : public engine::Backend {
         return !input_.quit_requested();
     }
 
+    void deliver(const std::vector<engine::InputEvent>& scripted,
+                 std::vector<engine::InputEvent>& direct) override {
+        for (const engine::InputEvent& e : scripted) {
+            std::optional<SDL_Event> key = typed_key(e, SDL_GetWindowID(window_));
+            if (!key || SDL_PushEvent(&*key) != 1) direct.push_back(e);
+        }
+    }
+
     void begin_frame(engine::Color clear) override { canvas_->begin_frame(clear); }
 
     bool screenshot(const std::string& png_path, std::string& error) override;

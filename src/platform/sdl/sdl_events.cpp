@@ -140,6 +140,21 @@ bool Gamepads::close(SDL_JoystickID instance) {
     return false;
 }
 
+std::optional<SDL_Event> typed_key(const engine::InputEvent& key, Uint32 window_id) {
+    using InputKind = engine::InputEvent::Kind;
+    if (key.kind != InputKind::KeyDown && key.kind != InputKind::KeyUp) return {};
+    const std::optional<SdlKey> k = sdl_key(key.code);
+    if (!k) return {};
+    const bool down = key.kind == InputKind::KeyDown;
+    SDL_Event sdl{};
+    sdl.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    sdl.key.windowID = window_id;
+    sdl.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    sdl.key.keysym.scancode = SDL_Scancode(k->scancode);
+    sdl.key.keysym.sym = k->keycode;
+    return sdl;
+}
+
 std::optional<DeviceEvent> device_event(const SDL_Event& sdl, Gamepads& pads) {
     switch (sdl.type) {
         case SDL_QUIT:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input.hpp"
 #include "platform/sdl/device_event.hpp"
 
 namespace platform {
@@ -28,5 +29,9 @@ class Gamepads {
 // What an SDL event means to the game, if anything. Controllers are opened and closed here
 // as they come and go.
 std::optional<DeviceEvent> device_event(const SDL_Event& event, Gamepads& pads);
+
+// The SDL event of a key going down or up, as the window would get it, for a key event of the
+// game's; nothing for other events and for codes no key gives.
+std::optional<SDL_Event> typed_key(const engine::InputEvent& key, Uint32 window_id);
 
 }  // namespace platform

@@ -211,6 +211,20 @@ TEST(Movimento, StandingStillOnASlopeKeepsItsAngle) {
     }
 }
 
+// The slope check looks one and two pixels below the creature; a frame that ends one pixel
+// above flat ground (a fall whose last pixels ran out just short of it, as a swimmer sinking ten
+// a frame can) must not read that gap as a slope and leave the creature tilted where it lands.
+TEST(Movimento, AFallEndingOnePixelAboveFlatGroundLandsLevel) {
+    SalaTeste sala;
+    sala.solido(0, 500, sala.chao);
+    Teste_Criatura* c = sala.criatura(100, 500);
+    c->y -= 1;
+    sala.quadros(5);
+    EXPECT_EQ(c->y, 455);
+    EXPECT_EQ(c->angulo_morro, 0);
+    EXPECT_EQ(c->descendo, 0);
+}
+
 TEST(Movimento, ACrouchingCreatureSlidesDownhillWithTheGroundSlideSound) {
     for (bool sobe : {true, false}) {
         SalaTeste sala;
