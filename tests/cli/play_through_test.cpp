@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,5 +130,88 @@ TEST(PlayThrough, TheLostLevelsConfirmReturnsToTheMapALifeFewer) {
     EXPECT_EQ(e["fase_bloqueada"][1][0], 1);
     EXPECT_EQ(e["power_up"], json({-1, -1, -1, -1}));  // the fire power is lost with the level
 }
+
+// A level entered from its entry screen as the map enters it, cleared by its only player, and
+// the end screen's confirm: the map of the level's world, with the level the completion opens.
+struct Cleared {
+    const char* room;
+    int level, world;
+    const char* map;
+    int opened_level, opened_world;
+};
+
+std::ostream& operator<<(std::ostream& os, const Cleared& c) {
+    return os << c.room;
+}
+
+class ClearedFromTheEntryScreen : public ::testing::TestWithParam<Cleared> {
+  protected:
+    // The opened level is locked at the start, so that its opening shows.
+    static Session run(int frames) {
+        const Cleared& c = GetParam();
+        const std::string opened =
+            std::to_string(c.opened_level) + "][" + std::to_string(c.opened_world);
+        return Session(
+            "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=" +
+                std::string(c.room) + " --set numero_fase_selecionada=" + std::to_string(c.level) +
+                " --set mundo_selecionado=" + std::to_string(c.world) + " --set mundo_Atual=" +
+                std::to_string(c.world) + " --set 'fase_bloqueada[" + opened + "]=1' --input '" +
+                script("level_cleared_from_the_entry_screen.moves") + "'",
+            frames);
+    }
+    static constexpr int kFadingOut = 12, kInTheLevel = 30, kCompleted = 380, kOnTheMap = 440;
+};
+
+TEST_P(ClearedFromTheEntryScreen, TheEntryScreenFadesIntoTheLevel) {
+    const Session fading = run(kFadingOut);
+    EXPECT_EQ(fading.dump["room"], "rm_Intro_Fase");
+    EXPECT_GT(double(fading.dump["estado"]["transicao"]), 0.1);
+    EXPECT_LT(double(fading.dump["estado"]["transicao"]), 0.9);
+
+    const Session in = run(kInTheLevel);
+    EXPECT_EQ(in.dump["room"], GetParam().room);
+    EXPECT_NEAR(double(in.dump["estado"]["transicao"]), 0, 1e-6);
+    const std::vector<json> players = instances_of(in.dump, "Jogador");
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]["x"], 210);  // the start point, not yet walked from
+}
+
+TEST_P(ClearedFromTheEntryScreen, ThePlayerReachesTheEndMarkerAndCompletesTheLevel) {
+    const json d = run(kCompleted).dump;
+    EXPECT_EQ(d["room"], GetParam().room);
+    const std::vector<json> players = instances_of(d, "Jogador");
+    const std::vector<json> ends = instances_of(d, "Final_Fase");
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(double(players[0]["x"]), double(ends[0]["x"]), 40);
+    const std::vector<json> controller = instances_of(d, "Controle_Fase");
+    ASSERT_EQ(controller.size(), 1u);
+    EXPECT_EQ(controller[0]["fields"]["fase_terminada"], 1);
+    EXPECT_EQ(controller[0]["fields"]["status"], 1);
+    EXPECT_EQ(times_played(d, "snd_Passou_Fase"), 1);
+    EXPECT_EQ(d["estado"]["fase_terminada"][GetParam().level][GetParam().world], 1);
+}
+
+TEST_P(ClearedFromTheEntryScreen, TheConfirmLandsOnTheMapOfItsWorldWithTheNextLevelOpen) {
+    const Cleared& c = GetParam();
+    const json d = run(kOnTheMap).dump;
+    EXPECT_EQ(d["room"], c.map);
+    const json& e = d["estado"];
+    EXPECT_EQ(e["fase_terminada"][c.level][c.world], 1);
+    EXPECT_EQ(e["fase_bloqueada"][c.opened_level][c.opened_world], 0);
+    EXPECT_EQ(e["mundo_selecionado"], c.opened_world);
+    EXPECT_EQ(e["numero_fase_selecionada"], c.opened_level - 1);
+    EXPECT_EQ(e["vidas"][0], json({0, 3}));
+    EXPECT_EQ(times_played(d, "snd_Perdeu_Fase"), 0);
+}
+
+// A level inside its world, and the last level of a world, which opens the next world.
+INSTANTIATE_TEST_SUITE_P(
+    PlayThrough, ClearedFromTheEntryScreen,
+    ::testing::Values(Cleared{"rm_Fase_Mushroom_3", 2, 2, "rm_Menu_Fases_Mundo_3", 3, 2},
+                      Cleared{"rm_Fase_Candy_12", 11, 3, "rm_Menu_Fases_Mundo_4", 0, 4}),
+    [](const ::testing::TestParamInfo<Cleared>& info) {
+        return std::string(info.param.room).substr(8);
+    });
 
 }  // namespace

@@ -20,6 +20,7 @@ class RecordingCanvas final : public engine::Canvas {
         engine::Color tint;
         double alpha;
         bool part;  // drawn with sprite_part, (x, y) being the part's top-left corner
+        double left, top, width, height;  // the part of the frame drawn, with sprite_part
     };
     struct Text {
         double x, y;
@@ -71,13 +72,14 @@ class RecordingCanvas final : public engine::Canvas {
     void set_screen_space() override {}
     void sprite(engine::SpriteId s, int frame, double x, double y, double xscale, double yscale,
                 double angle, engine::Color tint, double alpha) override {
-        sprites.push_back({s, frame, x, y, xscale, yscale, angle, tint, alpha, false});
+        sprites.push_back({s, frame, x, y, xscale, yscale, angle, tint, alpha, false, 0, 0, 0, 0});
         calls.push_back({"sprite", x, y});
     }
-    void sprite_part(engine::SpriteId s, int frame, double, double, double, double, double x,
-                     double y, double xscale, double yscale, engine::Color tint,
-                     double alpha) override {
-        sprites.push_back({s, frame, x, y, xscale, yscale, 0, tint, alpha, true});
+    void sprite_part(engine::SpriteId s, int frame, double left, double top, double width,
+                     double height, double x, double y, double xscale, double yscale,
+                     engine::Color tint, double alpha) override {
+        sprites.push_back(
+            {s, frame, x, y, xscale, yscale, 0, tint, alpha, true, left, top, width, height});
         calls.push_back({"sprite_part", x, y});
     }
     void text(double x, double y, std::string_view t, engine::Color color, double alpha,

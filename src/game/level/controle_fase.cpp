@@ -5,6 +5,7 @@
 
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
+#include "game/enemies/derrota.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/input/controles.hpp"
@@ -119,16 +120,8 @@ void Controle_Fase::completar() {
 }
 
 void Controle_Fase::derrubar_inimigos() {
-    const engine::ObjectType* caindo = tipo_opcional("Inimigo_Destruido");
-    for (engine::Instance* inimigo : instancias(world(), "Inimigo_Pai")) {
-        if (caindo) {
-            engine::Instance* corpo = world().create(*caindo, inimigo->x, inimigo->y);
-            corpo->sprite_index = inimigo->sprite_index.get();
-            corpo->image_index = inimigo->image_index;
-            corpo->image_xscale = inimigo->image_xscale.get();
-        }
-        world().destroy(*inimigo);
-    }
+    for (engine::Instance* inimigo : instancias(world(), "Inimigo_Pai"))
+        Derrotar(*inimigo, Copia::EscalaX);
 }
 
 void Controle_Fase::mostrar_banner() {

@@ -173,5 +173,53 @@ TEST_F(Checkpoints, ARestoreInTheScrollingLevelRemovesTheBombsAndMovesTheRail) {
     EXPECT_DOUBLE_EQ(rail->x, 300);
 }
 
+// What a restore leaves of the view and of the rising lava, room by room. No player takes
+// part and the view only climbs, so nothing but the restore moves it.
+struct Ajuste {
+    const char* sala;
+    int numero, fase, mundo;
+    double view_x, view_y;  // after the restore, which puts the corner at (2040, 860)
+    bool lava;              // the room's start code raises one far below
+};
+
+class AjustesDoRestauro : public ::testing::TestWithParam<Ajuste> {
+  protected:
+    AjustesDoRestauro() {
+        const Ajuste& a = GetParam();
+        t.e().jogador = {0, 0, 0, 0};
+        t.e().checkpoint_status = 1;
+        t.e().checkpoint_nivel = t.e().numero_fase_selecionada = a.fase;
+        t.e().checkpoint_mundo = t.e().mundo_selecionado = t.e().mundo_Atual = a.mundo;
+        t.adicionar_sala(t.sala_plana(a.sala, a.numero, {colocar("Checkpoint", kCheckX, kCheckY)}));
+        t.world->enter_room(a.sala);
+        t.world->first<View>()->comportamento = 2;
+    }
+
+    FaseDeTeste t;
+};
+
+TEST_P(AjustesDoRestauro, TheViewAndTheLavaEndWhereTheRoomWantsThem) {
+    engine::Instance* lava = t.primeiro("Lava_Subindo");
+    ASSERT_EQ(lava != nullptr, GetParam().lava);
+    if (lava) EXPECT_DOUBLE_EQ(lava->y, 13860);
+    t.quadros(2);
+    ASSERT_EQ(t.world->first<Checkpoint>()->ativado, 1);
+    EXPECT_DOUBLE_EQ(t.world->view().area.x, GetParam().view_x);
+    EXPECT_DOUBLE_EQ(t.world->view().area.y, GetParam().view_y);
+    if (lava) {
+        EXPECT_DOUBLE_EQ(lava->y, GetParam().view_y + 0.9 * 1080);
+        EXPECT_DOUBLE_EQ(lava->x, 960);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salas, AjustesDoRestauro,
+    ::testing::Values(Ajuste{"rm_Fase_Mushroom_8", 41, 7, 2, 0, kCheckY - 540, false},
+                      Ajuste{"rm_Fase_Mushroom_10", 43, 9, 2, 0, kCheckY - 540, true},
+                      Ajuste{"rm_Fase_Kids_3", 48, 2, 4, kCheckX - 960, kCheckY - 540, false}),
+    [](const ::testing::TestParamInfo<Ajuste>& info) {
+        return std::string(info.param.sala).substr(8);
+    });
+
 }  // namespace
 }  // namespace game

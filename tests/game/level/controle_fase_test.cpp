@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/numbers.hpp"
 #include "fase_de_teste.hpp"
+#include "game/frontend/pause.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/player/bolha.hpp"
 #include "game/player/dano.hpp"
+#include "game/player/inimigo_destruido.hpp"
 
 namespace game {
 namespace {
@@ -145,6 +149,59 @@ TEST_F(Controle, CompletionDropsEveryEnemy) {
     t.jogador(0, kMarcaX, kNoChao);
     t.quadro();
     EXPECT_TRUE(instancias(*t.world, "Inimigo_Pai").empty());
+}
+
+// Each enemy leaves as the falling picture of itself: its sprite and its facing, from frame 0.
+TEST_F(Controle, OnCompletionEachEnemyFallsAwayWithItsSpriteAndFacing) {
+    entrar({colocar("Teste_Inimigo", 1000, 1000), colocar("Teste_Inimigo", 1500, 1100)});
+    std::vector<engine::Instance*> inimigos = instancias(*t.world, "Inimigo_Pai");
+    ASSERT_EQ(inimigos.size(), 2u);
+    const engine::SpriteId looks[] = {t.sprites.find("spr_Hud"), t.sprites.find("spr_Toque")};
+    const double facings[] = {-1, 1};
+    struct Antes {
+        double x, y;
+    };
+    std::vector<Antes> antes;
+    for (int i = 0; i < 2; ++i) {
+        inimigos[i]->sprite_index = looks[i];
+        inimigos[i]->image_index = 3;
+        inimigos[i]->image_xscale = facings[i];
+        inimigos[i]->image_blend = engine::Color::hex(0xFF0000);
+        antes.push_back({inimigos[i]->x, inimigos[i]->y});
+    }
+    t.jogador(0, kMarcaX, kNoChao);
+    t.quadro();
+    EXPECT_TRUE(instancias(*t.world, "Inimigo_Pai").empty());
+    std::vector<Inimigo_Destruido*> corpos = t.world->all_of<Inimigo_Destruido>();
+    ASSERT_EQ(corpos.size(), 2u);
+    std::sort(corpos.begin(), corpos.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(corpos[i]->sprite_index, looks[i]);
+        EXPECT_EQ(corpos[i]->image_xscale, facings[i]);
+        EXPECT_EQ(corpos[i]->image_index, 0);
+        EXPECT_EQ(corpos[i]->image_blend, engine::kWhite);
+        EXPECT_NEAR(corpos[i]->x, antes[i].x, 10);
+        EXPECT_NEAR(corpos[i]->y, antes[i].y, 10);
+    }
+    t.quadros(20);
+    for (int i = 0; i < 2; ++i) EXPECT_GT(corpos[i]->y, antes[i].y + 50) << i;
+}
+
+TEST_F(Controle, TheLevelMakesItsPauseAndTheStartButtonPausesIt) {
+    entrar();
+    ASSERT_EQ(t.world->count<Pause>(), 1);
+    Jogador* j = t.jogador(0, 500, kNoChao);
+    t.quadros(5);
+    const int start = tecla(t.e(), 1, Botao::Start);
+    t.apertar(start);
+    t.quadro();
+    t.soltar(start);
+    EXPECT_EQ(t.world->first<Pause>()->pause, 1);
+    const double x = j->x;
+    t.apertar(tecla(t.e(), 1, Botao::Direita));
+    t.quadros(10);
+    EXPECT_DOUBLE_EQ(j->x, x);
 }
 
 TEST_F(Controle, CompletingLevelFourOpensLevelFive) {

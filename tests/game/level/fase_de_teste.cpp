@@ -40,6 +40,8 @@ void registrar_tipos() {
     simples("Inimigo_Pai", "");
     simples("Teste_Inimigo", "Inimigo_Pai", "spr_Teste_Bloco");
     simples("Bomba", "", "spr_Teste_Bloco");
+    simples("Temperatura", "");
+    simples("Lava_Subindo", "");
     registrar_se_falta<Cherry_Substituta>("Cherry", "", "spr_Teste_Bloco", [](auto& b) {
         b.field("numero", &Cherry_Substituta::numero);
     });

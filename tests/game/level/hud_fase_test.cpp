@@ -3,6 +3,7 @@
 #include "fase_de_teste.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/jogadores.hpp"
+#include "game/state/traducoes.hpp"
 
 namespace game {
 namespace {
@@ -143,6 +144,113 @@ TEST_F(Hud, TheChaseShowsTheStartPromptUntilItsMusicPlays) {
     t.quadro();
     EXPECT_FALSE(aviso());
 }
+
+TEST_F(Hud, InAColdLevelEachLivingPlayerShowsItsWarmthUnderItsLives) {
+    t.e().jogador = {1, 1, 1, 0};
+    entrar({colocar("Temperatura", 0, 0)});
+    const std::vector<std::pair<int, double>> calor = {{0, 100}, {2, 35}};  // slot 1 is gone
+    for (const auto& [slot, temperatura] : calor)
+        t.jogador(slot, 800 + 100 * slot, 1300)->temperatura = temperatura;
+    t.quadro();
+    const engine::SpriteId barras = t.sprites.find("spr_Barras");
+    const engine::SpriteInfo& b = t.sprites.get(barras);
+    int vazias = 0;
+    for (const auto& s : t.tela.sprites) vazias += s.sprite == barras && s.frame == 0;
+    EXPECT_EQ(vazias, 2);
+    for (const auto& [slot, temperatura] : calor) {
+        SCOPED_TRACE(slot);
+        const double x = v().x + 192 + 0.5 * kW + 2.5 * kW * slot + 55;
+        const double y = v().y + 108 + kH0 + 40;
+        int vazia = 0, cheia = 0;
+        for (const auto& s : t.tela.sprites) {
+            if (s.sprite != barras) continue;
+            vazia += s.frame == 0 && !s.part && s.x == x && s.y == y;
+            if (s.frame == 1 && s.part && s.x == x - b.origin_x && s.y == y - b.origin_y) {
+                ++cheia;
+                EXPECT_DOUBLE_EQ(s.left, 0);
+                EXPECT_DOUBLE_EQ(s.top, 0);
+                EXPECT_DOUBLE_EQ(s.width, b.width / 100.0 * temperatura);
+                EXPECT_DOUBLE_EQ(s.height, b.height);
+                EXPECT_EQ(s.tint, engine::kWhite);
+            }
+        }
+        EXPECT_EQ(vazia, 1);
+        EXPECT_EQ(cheia, 1);
+    }
+}
+
+TEST_F(Hud, WithoutATemperatureObjectNoWarmthIsShown) {
+    t.e().jogador = {1, 0, 0, 0};
+    entrar();
+    t.jogador(0, 800, 1300)->temperatura = 50;
+    t.quadro();
+    for (const auto& s : t.tela.sprites) EXPECT_NE(s.sprite, t.sprites.find("spr_Barras"));
+}
+
+// The confirm prompt blinks every sixth of a second, whatever the room's speed.
+class PiscaDoAviso : public Hud, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PiscaDoAviso, ThePromptChangesEverySixthOfASecond) {
+    t.e().jogador = {1, 0, 0, 0};
+    engine::RoomDef sala =
+        t.sala_plana("rm_Teste_Hud", FaseDeTeste::kSalaTeste, {colocar("Final_Fase", 500, 1399)});
+    sala.speed = GetParam();
+    t.adicionar_sala(sala);
+    t.world->enter_room("rm_Teste_Hud");
+    t.jogador(0, 500, 1355);
+    t.quadros(35);
+    std::vector<int> quadros;
+    for (int i = 0; i < 4 * GetParam() / 6; ++i) {
+        t.quadro();
+        int quadro = -1;
+        for (const auto& s : t.tela.sprites)
+            if (s.sprite == t.sprites.find("spr_Toque") && s.y == v().y + 840) quadro = s.frame;
+        ASSERT_TRUE(quadro == 1 || quadro == 2) << i;
+        EXPECT_EQ(quadro, controle_fase(*t.world)->animacao_draw ? 2 : 1);
+        quadros.push_back(quadro);
+    }
+    std::vector<int> mudancas;
+    for (std::size_t i = 1; i < quadros.size(); ++i)
+        if (quadros[i] != quadros[i - 1]) mudancas.push_back(int(i));
+    ASSERT_GE(mudancas.size(), 3u);
+    for (std::size_t i = 1; i < mudancas.size(); ++i)
+        EXPECT_EQ(mudancas[i] - mudancas[i - 1], GetParam() / 6) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Velocidades, PiscaDoAviso, ::testing::Values(60, 30));
+
+// The outcome text of the end screen, in each language.
+struct TextoDoFim {
+    const char* nome;
+    double lingua;
+    bool completou;
+    const char* texto;
+};
+
+class TextosDoFim : public Hud, public ::testing::WithParamInterface<TextoDoFim> {};
+
+TEST_P(TextosDoFim, TheOutcomeIsWrittenAtTheCentreOnceTheBarsAreFull) {
+    t.e().lingua = GetParam().lingua;
+    Traducoes(t.e());
+    t.e().jogador = {1, 0, 0, 0};
+    entrar({colocar("Final_Fase", 500, 1399)});
+    if (GetParam().completou) t.jogador(0, 500, 1355);  // with no player at all, it is lost
+    t.quadros(35);
+    EXPECT_FALSE(t.tela.shows(GetParam().texto));
+    t.quadro();
+    const auto* texto = t.tela.find_text(GetParam().texto);
+    ASSERT_NE(texto, nullptr);
+    EXPECT_DOUBLE_EQ(texto->x, v().x + 960);
+    EXPECT_DOUBLE_EQ(texto->y, v().y + 540);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linguas, TextosDoFim,
+    ::testing::Values(TextoDoFim{"CompletedInEnglish", 1, true, "Level Completed!"},
+                      TextoDoFim{"FailedInEnglish", 1, false, "Level Failed!"},
+                      TextoDoFim{"CompletedInPortuguese", 0, true, "Parabens! Passou de Fase!"},
+                      TextoDoFim{"FailedInPortuguese", 0, false, "Nao Passou de Fase!"}),
+    [](const ::testing::TestParamInfo<TextoDoFim>& info) { return std::string(info.param.nome); });
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "assets/asset_test_support.hpp"
 #include "game/game.hpp"
@@ -9,6 +12,7 @@
 #include "game/level/final_fase.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/level/salas_fase.hpp"
+#include "game/state/traducoes.hpp"
 #include "support/real_game.hpp"
 
 namespace game {
@@ -71,9 +75,113 @@ TEST_P(SalasReais, APlayerAtTheEndCompletesTheLevel) {
     EXPECT_EQ(jogo.estado.fase_terminada[sala().fase][sala().mundo], 1);
 }
 
+// The only player drops below the room's floor and falls out of the level: the level is lost,
+// and its confirm leads back to the map of its world with the cursor on the lost level.
+TEST_P(SalasReais, ALonePlayerFallingOutFailsTheLevelAndTheConfirmReturnsToTheMap) {
+    e().power_up[0] = 1;
+    entrar({1, 0, 0, 0});
+    quadros(2);
+    Jogador* j = jogadores(*world).front();
+    j->y = world->room_height() + 100;
+    Controle_Fase& c = *controle_fase(*world);
+    for (int f = 0; f < 120 && !c.sair_da_fase; ++f) quadro();
+    ASSERT_EQ(c.sair_da_fase, 1);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(e().vidas[0][1], 2);
+    const int pulo = game::tecla(e(), 1, Botao::O);
+    tecla(pulo, true);
+    quadro();
+    tecla(pulo, false);
+    quadros(11);
+    EXPECT_EQ(world->room().name, "rm_Menu_Fases_Mundo_" + std::to_string(sala().mundo + 1));
+    EXPECT_EQ(e().numero_fase_selecionada, sala().fase - 1);
+    EXPECT_EQ(e().fase_terminada[sala().fase][sala().mundo], 0);
+    EXPECT_EQ(e().power_up[0], -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Todas, SalasReais, ::testing::Range(0, kSalasFase),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(salas_fase()[info.param].nome).substr(8);
+                         });
+
+// The scrolling level: the view rides its rail at 3 pixels a frame to the rail's end, whatever
+// the player does.
+TEST(SalaRealRolando, TheViewOfTheScrollingLevelRidesItsRailToTheEnd) {
+    testsupport::RealGame t;
+    t.e().jogador = {1, 0, 0, 0};
+    t.e().numero_fase_selecionada = 2;
+    t.world->enter_room("rm_Fase_GreenLands_3");
+    engine::Instance* trilho = t.world->first(engine::types().get("View_Path"));
+    ASSERT_NE(trilho, nullptr);
+    const double fim = t.world->room_width() - 960;
+    const engine::Rect& v = t.world->view().area;
+    double antes = trilho->x;
+    for (int f = 1; f <= 1000; ++f) {
+        t.quadro();
+        ASSERT_EQ(t.world->view().follow, trilho->id());
+        ASSERT_NEAR(trilho->x, std::min(antes + 3, fim), 1e-6) << f;
+        ASSERT_NEAR(v.x, trilho->x - 960, 1e-6) << f;
+        antes = trilho->x;
+    }
+    EXPECT_DOUBLE_EQ(v.x, t.world->room_width() - 1920);
+    EXPECT_DOUBLE_EQ(v.y, trilho->y - 540);
+    EXPECT_DOUBLE_EQ(jogadores(*t.world).front()->x, 420);  // left behind where it started
+}
+
+// The level that fills the ground under itself shows its loading cover until the fill has run.
+struct Carregando {
+    const char* nome;
+    double lingua;
+    const char* texto;
+};
+
+class SalaRealCarregando : public ::testing::TestWithParam<Carregando>,
+                           protected testsupport::RealGame {};
+
+TEST_P(SalaRealCarregando, TheLoadingCoverHidesTheLevelUntilItsFloorIsFilled) {
+    e().lingua = GetParam().lingua;
+    Traducoes(e());
+    e().jogador = {1, 0, 0, 0};
+    e().mundo_selecionado = e().mundo_Atual = 1;
+    e().numero_fase_selecionada = 9;
+    world->enter_room("rm_Fase_Ice_10");
+    quadro();
+    const engine::Rect& v = world->view().area;
+    EXPECT_EQ(controle_fase(*world)->carregando_fase, 1);
+    const auto* texto = tela.find_text(GetParam().texto);
+    ASSERT_NE(texto, nullptr);
+    EXPECT_DOUBLE_EQ(texto->x, v.x + 960);
+    EXPECT_DOUBLE_EQ(texto->y, v.y + 540);
+    EXPECT_EQ(texto->color, engine::kWhite);
+    EXPECT_DOUBLE_EQ(texto->xscale, 2);
+    EXPECT_DOUBLE_EQ(texto->yscale, 2);
+    int capas = 0;
+    for (const auto& r : tela.rects)
+        capas += r.x1 == v.x && r.y1 == v.y && r.x2 == v.x + 1920 && r.y2 == v.y + 1080 &&
+                 r.color == engine::kBlack && r.alpha == 1 && !r.outline;
+    EXPECT_EQ(capas, 1);
+
+    quadro();
+    EXPECT_EQ(controle_fase(*world)->carregando_fase, 0);
+    EXPECT_FALSE(tela.shows(GetParam().texto));
+    const engine::TileLayer* chao = world->tile_layer_at_depth(1000000);
+    ASSERT_NE(chao, nullptr);
+    std::map<std::pair<double, double>, int> celulas;
+    for (const engine::Tile& tile : chao->tiles) ++celulas[{tile.x, tile.y}];
+    int esperadas = 0;
+    for (double x = 0; x < world->room_width(); x += 70)
+        for (double y = 910; y < world->room_height(); y += 70) {
+            ++esperadas;
+            EXPECT_EQ(celulas[std::make_pair(x, y)], 1) << x << ", " << y;
+        }
+    EXPECT_EQ(chao->tiles.size(), std::size_t(esperadas));
+}
+
+INSTANTIATE_TEST_SUITE_P(Linguas, SalaRealCarregando,
+                         ::testing::Values(Carregando{"English", 1, "Loading Level..."},
+                                           Carregando{"Portuguese", 0, "Carregando Fase..."}),
+                         [](const ::testing::TestParamInfo<Carregando>& info) {
+                             return std::string(info.param.nome);
                          });
 
 // The first level played as a player would: run, jump the pit and the block, reach the end,
