@@ -156,7 +156,7 @@ class ClearedFromTheEntryScreen : public ::testing::TestWithParam<Cleared> {
                 std::string(c.room) + " --set numero_fase_selecionada=" + std::to_string(c.level) +
                 " --set mundo_selecionado=" + std::to_string(c.world) + " --set mundo_Atual=" +
                 std::to_string(c.world) + " --set 'fase_bloqueada[" + opened + "]=1' --input '" +
-                script("level_cleared_from_the_entry_screen.moves") + "'",
+                replay_script("level_cleared_from_the_entry_screen.moves") + "'",
             frames);
     }
     static constexpr int kFadingOut = 12, kInTheLevel = 30, kCompleted = 380, kOnTheMap = 440;
