@@ -537,6 +537,15 @@ class RoomReader {
                         " (and the room properties xscale, yscale, timer_N, timer_N_seconds, "
                         "path, path_speed, path_end, path_absolute, follow_view)");
         }
+        if (field->names_sprite && std::holds_alternative<std::string>(p.value)) {
+            const std::string& name = std::get<std::string>(p.value);
+            if (sprites_.find(name) == engine::kNoSprite)
+                fail_at(label, "creation parameter \"" + p.name +
+                                   "\": expected a sprite of the sprite manifests; there is no "
+                                   "sprite \"" +
+                                   name + "\"");
+            return;
+        }
         engine::Value current = field->get(probe(type));
         if (current.index() != p.value.index())
             fail_at(label, "creation parameter \"" + p.name + "\": expected " +
