@@ -983,6 +983,139 @@ def look_house(e, st, i, n, w, h, c):
             rect(w * 0.42, h * 0.7, w * 0.16, h * 0.3, "#6D4C41"), rect(w * 0.22, h * 0.58, w * 0.14, h * 0.12, "#81D4FA")]
 
 
+# --- the scenery of the other worlds' maps: a road piece, a house and a tree for each
+
+def look_snowpath(e, st, i, n, w, h, c):
+    out = []
+    for k in range(2 + i % 3):
+        x = w * (0.2 + 0.6 * k / (1 + i % 3))
+        out.append(ellipse(x, h * 0.82, w * 0.2, h * (0.16 + 0.04 * (k % 2)), "#FFFFFF", "#B3E5FC", 2))
+    out.append(circle(w * (0.3 + 0.1 * i), h * 0.7, w * 0.03, "#E1F5FE"))
+    return out
+
+
+def look_igloo(e, st, i, n, w, h, c):
+    out = ['<path d="M %s %s A %s %s 0 0 1 %s %s Z" fill="#FAFDFF" stroke="#4FC3F7" stroke-width="3"/>'
+           % (f(w * 0.1), f(h), f(w * 0.4), f(h * 0.55), f(w * 0.9), f(h))]
+    for k in range(1, 4):
+        y = h - h * 0.14 * k
+        half = w * 0.4 * math.sqrt(max(0.0, 1 - ((h - y) / (h * 0.55)) ** 2))
+        out.append(line(w / 2 - half, y, w / 2 + half, y, "#81D4FA", 2))
+    for k in range(-2 + i % 2, 3, 2):
+        out.append(line(w / 2 + k * w * 0.09, h - h * 0.14 * (1 + i % 2), w / 2 + k * w * 0.09,
+                        h - h * 0.14 * (2 + i % 2), "#81D4FA", 2))
+    out.append('<path d="M %s %s A %s %s 0 0 1 %s %s Z" fill="#263238"/>'
+               % (f(w * 0.38), f(h), f(w * 0.12), f(h * 0.2), f(w * 0.62), f(h)))
+    return out
+
+
+def look_pine(e, st, i, n, w, h, c):
+    green = shade("#1B5E20", 0.12 * (i % 4))
+    out = [rect(w * 0.44, h * 0.8, w * 0.12, h * 0.2, "#5D4037")]
+    for k, (top, bottom, half) in enumerate(((0.05, 0.4, 0.24), (0.22, 0.62, 0.34), (0.42, 0.84, 0.44))):
+        out.append(poly([(w / 2, h * top), (w / 2 - w * half, h * bottom), (w / 2 + w * half, h * bottom)],
+                        green, "#0B3D0B", 2))
+        out.append(poly([(w / 2, h * top), (w / 2 - w * half * 0.45, h * (top + (bottom - top) * 0.45)),
+                         (w / 2 + w * half * 0.45, h * (top + (bottom - top) * 0.45))], "#FFFFFF"))
+    return out
+
+
+def look_mosspath(e, st, i, n, w, h, c):
+    out = [ellipse(w / 2, h * 0.85, w * 0.42, h * 0.12, "#5E8C3A", opacity=0.7)]
+    for k in range(1 + i % 3):
+        x = w * (0.25 + 0.25 * k)
+        cap = ["#FF7043", "#26C6DA", "#FFEE58"][(i + k) % 3]
+        out += [rect(x - 2, h * 0.66, 4, h * 0.18, "#FFF8E1"),
+                ellipse(x, h * 0.66, w * 0.08, h * 0.06, cap, "#4E342E", 1)]
+    return out
+
+
+def look_mushroomhouse(e, st, i, n, w, h, c):
+    cap = ["#D32F2F", "#7B1FA2", "#F57C00", "#1976D2"][i % 4]
+    return [rect(w * 0.28, h * 0.45, w * 0.44, h * 0.55, "#FFF3E0", "#5D4037", 3, rx=10),
+            '<path d="M %s %s Q %s %s %s %s Z" fill="%s" stroke="#4E342E" stroke-width="3"/>'
+            % (f(w * 0.04), f(h * 0.52), f(w / 2), f(-h * 0.25), f(w * 0.96), f(h * 0.52), cap),
+            circle(w * 0.3, h * 0.3, w * 0.06, "#FFFFFF"), circle(w * 0.55, h * 0.18, w * 0.07, "#FFFFFF"),
+            circle(w * 0.74, h * 0.36, w * 0.05, "#FFFFFF"),
+            rect(w * 0.43, h * 0.72, w * 0.14, h * 0.28, "#6D4C41", rx=6),
+            circle(w * 0.62, h * 0.6, w * 0.06, "#81D4FA", "#5D4037", 2)]
+
+
+def look_giantmushroom(e, st, i, n, w, h, c):
+    cap = ["#EC407A", "#AB47BC", "#26A69A", "#FFA726"][i % 4]
+    top = h * (0.1 + 0.05 * (i % 2))
+    return [rect(w * 0.4, top + h * 0.25, w * 0.2, h - top - h * 0.25, "#FFF8E1", "#6D4C41", 2, rx=5),
+            ellipse(w / 2, top + h * 0.2, w * 0.46, h * 0.18, cap, "#4A148C", 3),
+            circle(w * 0.3, top + h * 0.16, w * 0.07, "#FFFFFF"), circle(w * 0.6, top + h * 0.1, w * 0.06, "#FFFFFF"),
+            circle(w * 0.7, top + h * 0.25, w * 0.05, "#FFFFFF")]
+
+
+SPRINKLES = ["#E53935", "#FFEB3B", "#42A5F5", "#66BB6A", "#FFFFFF"]
+
+
+def look_frosting(e, st, i, n, w, h, c):
+    out = ['<path d="M %s %s Q %s %s %s %s Q %s %s %s %s Z" fill="#FFFDE7" stroke="#F48FB1" stroke-width="2"/>'
+           % (f(w * 0.05), f(h * 0.9), f(w * 0.28), f(h * (0.55 + 0.05 * (i % 2))), f(w / 2), f(h * 0.8),
+              f(w * 0.72), f(h * (0.6 - 0.05 * (i % 2))), f(w * 0.95), f(h * 0.9))]
+    for k in range(4):
+        x, y = w * (0.2 + 0.2 * k), h * (0.78 + 0.04 * ((k + i) % 2))
+        out.append(line(x - 3, y - 2, x + 3, y + 2, SPRINKLES[(i + k) % 5], 3))
+    return out
+
+
+def look_gingerbread(e, st, i, n, w, h, c):
+    icing = ["#FFFFFF", "#F8BBD0", "#FFF59D", "#B3E5FC"][i % 4]
+    out = [rect(w * 0.15, h * 0.45, w * 0.7, h * 0.55, "#A1673A", "#5D3A1A", 3),
+           poly([(w * 0.05, h * 0.5), (w / 2, h * 0.12), (w * 0.95, h * 0.5)], "#8D5524", "#5D3A1A", 3),
+           polyline([(w * 0.08, h * 0.5)] + [(w * (0.1 + 0.08 * k), h * (0.47 + 0.06 * (k % 2)))
+                                               for k in range(11)], icing, 5),
+           rect(w * 0.42, h * 0.7, w * 0.16, h * 0.3, "#F48FB1", rx=6)]
+    for k, x in enumerate((0.25, 0.72)):
+        out.append(circle(w * x, h * 0.62, w * 0.06, SPRINKLES[(i + k) % 5], "#FFFFFF", 2))
+    return out
+
+
+def look_lollipop(e, st, i, n, w, h, c):
+    swirl = ["#E91E63", "#9C27B0", "#FF9800", "#00BCD4"][i % 4]
+    r = w * 0.34
+    cy = h * 0.3
+    out = [rect(w * 0.46, cy, w * 0.08, h - cy, "#FFFFFF", "#BDBDBD", 1),
+           circle(w / 2, cy, r, "#FFFFFF", swirl, 3)]
+    pts = [(w / 2 + r * t / 12 * math.cos(t * 0.9), cy + r * t / 12 * math.sin(t * 0.9)) for t in range(13)]
+    out.append(polyline(pts, swirl, 5))
+    return out
+
+
+def look_playmat(e, st, i, n, w, h, c):
+    colours = ["#E53935", "#1E88E5", "#43A047", "#FDD835"]
+    return [rect(w * 0.1 + k * w * 0.2, h * 0.72, w * 0.18, h * 0.18, colours[(i + k) % 4], "#FFFFFF", 2, rx=3)
+            for k in range(4)]
+
+
+def look_toyblocks(e, st, i, n, w, h, c):
+    colours = ["#E53935", "#1E88E5", "#43A047", "#FDD835", "#8E24AA"]
+    s = w * 0.34
+    spots = [(w * 0.14, h - s), (w * 0.52, h - s), (w * 0.33, h - 2 * s)]
+    out = []
+    for k, (x, y) in enumerate(spots):
+        col = colours[(i + k) % 5]
+        out += [rect(x, y, s, s, col, shade(col, -0.45), 3, rx=4),
+                text_path("ABCDEFG"[(i + k) % 7], x + s / 2, y + s / 2, s * 0.5, "#FFFFFF", stroke=4)]
+    return out
+
+
+def look_balloons(e, st, i, n, w, h, c):
+    colours = ["#E53935", "#1E88E5", "#FDD835", "#43A047", "#EC407A"]
+    out = []
+    for k, dx in enumerate((-0.2, 0.0, 0.2)):
+        bx, by = w * (0.5 + dx), h * (0.22 + 0.08 * ((k + i) % 2))
+        out += [line(bx, by + h * 0.14, w / 2, h * 0.98, "#616161", 2),
+                ellipse(bx, by, w * 0.16, h * 0.14, colours[(i + k) % 5], shade(colours[(i + k) % 5], -0.4), 2),
+                circle(bx - w * 0.05, by - h * 0.05, w * 0.03, "#FFFFFF", opacity=0.8)]
+    out.append(rect(w * 0.42, h * 0.9, w * 0.16, h * 0.1, "#8D6E63", rx=3))
+    return out
+
+
 def look_node(e, st, i, n, w, h, c):
     col = st.get("colour", "#FFC107")
     r = w * (0.38 + 0.04 * math.sin(phase(i, n)))
@@ -1190,7 +1323,9 @@ def look_levelbutton(e, st, i, n, w, h, c):
 LOOKS = {name[5:]: fn for name, fn in globals().items() if name.startswith("look_")}
 NO_FRAME_MARK = {"hudstrip", "glyphs", "touch", "controls", "bars", "crystals", "heads", "flags", "button",
                  "levelbutton", "pauseicon", "arrowblock", "background", "tileset", "deco", "qblock", "metal",
-                 "laser", "turret", "fireball", "cherry", "grass", "house", "tree", "node", "portal"}
+                 "laser", "turret", "fireball", "cherry", "grass", "house", "tree", "node", "portal",
+                 "snowpath", "igloo", "pine", "mosspath", "mushroomhouse", "giantmushroom", "frosting",
+                 "gingerbread", "lollipop", "playmat", "toyblocks", "balloons"}
 
 
 def frame_mark(i, w, h):

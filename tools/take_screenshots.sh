@@ -31,11 +31,28 @@ level1=(--set fase_selecionada=rm_Fase_GreenLands_1 --set numero_fase_selecionad
         --set mundo_selecionado=0)
 
 shot main_menu 60 '' --room rm_Menu_Principal
-shot main_menu_portuguese 60 '' --room rm_Menu_Principal --set lingua=1
+shot main_menu_portuguese 60 '' --room rm_Menu_Principal --set lingua=0
 shot credits 60 $'5 key down S\n8 key up S\n10 key down G\n12 key up G' --room rm_Menu_Principal
-shot character_selection 60 $'5 key down G\n7 key up G\n20 key down D\n22 key up D' \
-    --room rm_Menu_Personagens --set 'jogador[1]=1'
-shot world_map 90 '' --room rm_Menu_Fases_Mundo_1 "${one[@]}"
+# Player 1 joins and confirms the first character; player 2 joins and steps to the third.
+shot character_selection 60 \
+    $'5 key down G\n7 key up G\n10 key down Space\n12 key up Space\n20 key down G\n22 key up G
+30 key down Right\n32 key up Right' --room rm_Menu_Personagens
+# Each world's map with the walker on its first level's node.
+worlds=(greenlands ice mushroom candy kids)
+for w in 0 1 2 3 4; do
+    room="rm_Menu_Fases_Mundo_$((w + 1))"
+    read -r x y < <(python3 - "$root/assets/rooms/$room.tmj" <<'PY'
+import json, sys
+for o in json.load(open(sys.argv[1]))["layers"][0]["objects"]:
+    props = {p["name"]: p["value"] for p in o.get("properties", [])}
+    if o["type"] == "Mapa_Fase" and props.get("fase") == 0:
+        print(o["x"], o["y"])
+        break
+PY
+)
+    shot "world_map_$((w + 1))_${worlds[w]}" 90 '' --room "$room" "${one[@]}" \
+        --set "mundo_Atual=$w" --set "jogador_mapa_x=$x" --set "jogador_mapa_y=$y"
+done
 shot continues_panel 200 '' --room rm_Menu_Fases_Mundo_1 "${one[@]}" \
     --set 'vidas[0][0]=0' --set 'vidas[0][1]=0'
 shot erase_dialog 30 $'10 key down T\n12 key up T' --room rm_Menu_Fases_Mundo_1 "${one[@]}"

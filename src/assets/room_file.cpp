@@ -525,18 +525,6 @@ class RoomReader {
         }
     }
 
-    // A room may give an instance its sprite or mask by the sprite's name.
-    bool names_a_sprite(const Property& p, const std::string& label) const {
-        const std::string* name = std::get_if<std::string>(&p.value);
-        if (!name || (p.name != "sprite_index" && p.name != "mask_index")) return false;
-        if (sprites_.find(*name) == engine::kNoSprite)
-            fail_at(label, "creation parameter \"" + p.name +
-                               "\": expected a sprite of the sprite manifests; there "
-                               "is no sprite \"" +
-                               *name + "\"");
-        return true;
-    }
-
     void check_param(const engine::ObjectType& type, const Property& p, const std::string& label) {
         const engine::Field* field = type.field(p.name);
         if (!field) {
@@ -549,7 +537,15 @@ class RoomReader {
                         " (and the room properties xscale, yscale, timer_N, timer_N_seconds, "
                         "path, path_speed, path_end, path_absolute, follow_view)");
         }
-        if (names_a_sprite(p, label)) return;
+        if (field->names_sprite && std::holds_alternative<std::string>(p.value)) {
+            const std::string& name = std::get<std::string>(p.value);
+            if (sprites_.find(name) == engine::kNoSprite)
+                fail_at(label, "creation parameter \"" + p.name +
+                                   "\": expected a sprite of the sprite manifests; there is no "
+                                   "sprite \"" +
+                                   name + "\"");
+            return;
+        }
         engine::Value current = field->get(probe(type));
         if (current.index() != p.value.index())
             fail_at(label, "creation parameter \"" + p.name + "\": expected " +

@@ -46,7 +46,8 @@ Field sprite_field(std::string name, Tracked<SpriteId> Instance::*member) {
                      if (id == kNoSprite) return false;
                      i.*member = id;
                      return true;
-                 }};
+                 },
+                 true};
 }
 
 // What every instance has, so rooms can set it on any type: visibility, opacity, scales,

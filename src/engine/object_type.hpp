@@ -27,6 +27,7 @@ struct Field {
     std::function<Value(const Instance&)> get;
     // Returns false if the value is of the wrong kind for the field.
     std::function<bool(Instance&, const Value&)> set;
+    bool names_sprite = false;  // holds a sprite, which a room may give by its name
 };
 
 struct ContactHandler {

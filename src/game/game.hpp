@@ -30,7 +30,7 @@ void estado_to_json(const Estado_Jogo& e, nlohmann::json& out);
 
 // "FIELD=VALUE" with as many indices as the field has, e.g. jogador[0]=1, vidas[2][1]=5;
 // a room-valued field takes a room name (or a room number). False with `error` set when
-// the field, an index or the value is wrong.
+// the field, an index or the value is wrong. Setting `lingua` fills the texts in that language.
 bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
                       const engine::RoomRegistry& rooms, std::string& error);
 

@@ -79,14 +79,18 @@ TEST(BadRoomFiles, AValueOfTheWrongKindSaysWhatWasExpected) {
                 HasSubstr("creation parameter \"nome\": expected a string, not a number"));
 }
 
-TEST(BadRoomFiles, AnUnknownSpriteByNameIsNamed) {
+// A room may give a sprite by its name, but only one the manifests hold.
+TEST(BadRoomFiles, ASpriteGivenByAnUnknownNameIsNamed) {
     TempDir dir;
-    json o = object(8, "", "Teste_Erro_Alvo", 0, 0);
-    o["properties"] = {property("sprite_index", "string", "spr_Nao_Ha")};
+    json o = object(4, "", "Teste_Erro_Alvo", 0, 0);
+    o["properties"] = {property("sprite_index", "string", "spr_Caixa")};
+    EXPECT_NO_THROW(assets::load_room_file(dir.write("rm_Bom.tmj", one_object(o).dump(1)),
+                                           game_assets().sprites));
+    o["properties"] = {property("sprite_index", "string", "spr_Caxia")};
     EXPECT_THAT(room_error(dir, one_object(o)),
-                HasSubstr("object 8 (Teste_Erro_Alvo): creation parameter \"sprite_index\": "
+                HasSubstr("object 4 (Teste_Erro_Alvo): creation parameter \"sprite_index\": "
                           "expected a sprite of the sprite manifests; there is no sprite "
-                          "\"spr_Nao_Ha\""));
+                          "\"spr_Caxia\""));
 }
 
 TEST(BadRoomFiles, StatementPropertiesAreChecked) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -159,6 +160,32 @@ TEST(Binary, SetOutlivesTheBootOfTheFirstRoom) {
         auto r = run_game(headless(dir) + room + "--frames 2 --set 'vidas[0][1]=5' --dump -", dir);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(nlohmann::json::parse(r.out)["estado"]["vidas"][0][1], 5) << room;
+    }
+}
+
+// Portuguese set from the command line labels the menu's buttons in Portuguese, also when the
+// menu is reached from the boot of the first room.
+TEST(Binary, SetLanguageLabelsTheMenuInIt) {
+    struct Case {
+        std::string args;
+        int frames;
+    };
+    const Case cases[] = {{"--room rm_Menu_Principal ", 1}, {"", 240}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        auto r = run_game(headless(dir) + c.args + "--set lingua=0 --frames " +
+                              std::to_string(c.frames) + " --dump -",
+                          dir);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto dump = nlohmann::json::parse(r.out);
+        ASSERT_EQ(dump["room"], "rm_Menu_Principal") << c.args;
+        std::map<std::string, std::string> labels;
+        for (const auto& i : dump["instances"])
+            if (i["fields"].contains("texto")) labels[i["type"]] = i["fields"]["texto"];
+        EXPECT_EQ(labels, (std::map<std::string, std::string>{{"Botao_Creditos", "Creditos"},
+                                                              {"Botao_Exit", "Sair"},
+                                                              {"Botao_Jogar", "Jogar"}}))
+            << c.args;
     }
 }
 

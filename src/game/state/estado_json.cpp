@@ -12,6 +12,7 @@
 #include "engine/room.hpp"
 #include "game/game.hpp"
 #include "game/state/campos_estado.hpp"
+#include "game/state/traducoes.hpp"
 
 namespace game {
 
@@ -161,6 +162,8 @@ bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
         certo = atribuir(campo, a->indices, Contexto{*a, tipo, rooms, error});
     });
     if (!achou) error = "the game state has no field '" + a->campo + "'";
+    // A new language takes effect as the flag's change does: the texts come from it again.
+    if (certo && a->campo == "lingua") Traducoes(e);
     return certo;
 }
 

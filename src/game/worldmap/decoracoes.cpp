@@ -17,10 +17,10 @@ const engine::TypeDef<Mapa_Arvores> arvores_def{"Mapa_Arvores", "",
 const engine::TypeDef<Mapa_Colisor> colisor_def{"Mapa_Colisor", "",
                                                 [](auto& t) { t.sprite("spr_Mapa_Colisor"); }};
 
-// Which picture of a family a piece of scenery shows is only looks, so it comes from the
-// cosmetic generator.
+// Which picture of its sprite a piece of scenery shows is only looks, so it comes from the
+// cosmetic generator. It is drawn when the room starts: a map room gives each world's scenery
+// that world's sprite after the piece was created.
 void figura_ao_acaso(engine::Instance& i) {
-    i.image_speed = 0;
     const engine::SpriteRegistry& sprites = i.world().sprites();
     if (!sprites.valid(i.sprite_index)) return;
     const int quadros = sprites.get(i.sprite_index).frames;
@@ -29,18 +29,22 @@ void figura_ao_acaso(engine::Instance& i) {
 
 }  // namespace
 
-void Mapa_Grama::on_create() {
+void Mapa_Cenario::on_room_start() {
     figura_ao_acaso(*this);
+}
+
+void Mapa_Grama::on_create() {
+    image_speed = 0;
     depth = -y;
 }
 
 void Mapa_Casas::on_create() {
-    figura_ao_acaso(*this);
+    image_speed = 0;
     depth = -y - 50;
 }
 
 void Mapa_Arvores::on_create() {
-    figura_ao_acaso(*this);
+    image_speed = 0;
     depth = -y - 100;
 }
 

@@ -81,5 +81,19 @@ TEST(EstadoJson, SetFieldWritesTheValue) {
     EXPECT_EQ(e.traducao[0], "a=b");
 }
 
+// The texts follow a language set from outside, in both directions; a text set after the
+// language keeps its own value.
+TEST(EstadoJson, SettingTheLanguageFillsTheTextsInIt) {
+    Estado_Jogo e;
+    std::string erro;
+    ASSERT_TRUE(set_estado_field(e, "lingua=0", salas(), erro));
+    EXPECT_EQ(e.traducao[1], "Jogar");
+    EXPECT_EQ(e.nome_mundo[1], "Geleiras");
+    ASSERT_TRUE(set_estado_field(e, "lingua=1", salas(), erro));
+    EXPECT_EQ(e.traducao[1], "Play");
+    ASSERT_TRUE(set_estado_field(e, "traducao[1]=Go", salas(), erro));
+    EXPECT_EQ(e.traducao[1], "Go");
+}
+
 }  // namespace
 }  // namespace game

@@ -60,6 +60,25 @@ TEST_F(Mapa, CollidersStopTheButtonsFlushSidewaysAndShortVertically) {
     EXPECT_LT(folga, 5);
 }
 
+// A map gives its scenery its world's sprite after the pieces were created; the picture each
+// shows is one of that sprite's, not of the type's own.
+TEST_F(Mapa, SceneryShowsAPictureOfTheSpriteItsMapGivesIt) {
+    t.figura("spr_Mapa_Arvores_Gelo", 96, 128, 48, 128, 12, {32, 96, 64, 128});
+    engine::RoomDef& sala = const_cast<engine::RoomDef&>(*t.rooms.find("rm_Menu_Fases_Mundo_1"));
+    for (int i = 0; i < 40; ++i)
+        teste::JogoDeMenu::colocar(sala, "Mapa_Arvores", 40 * i, 900,
+                                   {{"sprite_index", std::string("spr_Mapa_Arvores_Gelo")}});
+    m.entrar(0);
+    double mais_alta = 0;
+    for (Mapa_Arvores* a : t.world->all_of<Mapa_Arvores>()) {
+        EXPECT_EQ(a->sprite_index, t.sprites.find("spr_Mapa_Arvores_Gelo"));
+        EXPECT_EQ(a->image_speed, 0);
+        mais_alta = std::max(mais_alta, double(a->image_index));
+    }
+    EXPECT_GE(mais_alta, 4);  // beyond the four pictures of the type's own sprite
+    EXPECT_LE(mais_alta, 11);
+}
+
 TEST_F(Mapa, ThePointerDragsTheWalkerAnywhereAndStopsAtTheViewEdge) {
     m.entrar(0);
     t.ponteiro(Kind::PointerDown, 328, 700);

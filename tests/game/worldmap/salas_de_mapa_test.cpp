@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <queue>
 #include <set>
@@ -20,13 +21,15 @@ struct SalasDoJogo : testsupport::RealGame {
 };
 
 // Where the walker can stand and go with the buttons, on a grid of `kPasso` pixels, from a
-// starting point: a spot is reachable if the walker there touches the map and no fence stops
-// the way to it.
+// starting point: a spot is reachable if the walker touches the map at every pixel of the way
+// to it (as the walker steps a pixel at a time) and no fence stops the way. A spot where `parar`
+// holds is reached, but the walk goes no further from it.
 class Caminhos {
   public:
     static constexpr int kPasso = 6;
+    using Parada = std::function<bool(double x, double y)>;
 
-    Caminhos(engine::World& w, double x0, double y0) : w_(w), x0_(x0), y0_(y0) {
+    Caminhos(engine::World& w, double x0, double y0, Parada parar = {}) : w_(w), x0_(x0), y0_(y0) {
         std::queue<std::pair<int, int>> fila;
         fila.push({0, 0});
         visto_.insert({0, 0});
@@ -37,23 +40,31 @@ class Caminhos {
                 const std::pair<int, int> n{i + di, j + dj};
                 if (visto_.count(n) || !passa(i, j, di, dj)) continue;
                 visto_.insert(n);
-                fila.push(n);
+                if (!parar || !parar(x0_ + n.first * kPasso, y0_ + n.second * kPasso)) fila.push(n);
             }
         }
     }
     bool pode_pisar(double x, double y) const { return pisavel(x, y); }
-    bool alcanca(engine::Instance& alvo) const {
-        for (auto [i, j] : visto_) {
-            const double x = x0_ + i * kPasso, y = y0_ + j * kPasso;
-            if (std::hypot(x - alvo.x, y - alvo.y) > 48) continue;
-            if (alvo.bbox().overlaps(caixa(x, y))) return true;
-        }
-        return false;
+    // The walker standing at (x, y) selects a node or portal: near it and touching it.
+    static bool seleciona(const engine::Instance& alvo, double x, double y) {
+        return std::hypot(x - alvo.x, y - alvo.y) <= 48 && alvo.bbox().overlaps(caixa(x, y));
+    }
+    bool alcanca(const engine::Instance& alvo) const {
+        return algum_ponto([&](double x, double y) { return seleciona(alvo, x, y); });
+    }
+    bool toca(const engine::Instance& i) const {
+        return algum_ponto([&](double x, double y) { return i.bbox().overlaps(caixa(x, y)); });
     }
 
   private:
     // The walker's collision box, from its picture's box and origin.
     static engine::Box caixa(double x, double y) { return {x - 16, y - 30, x + 16, y + 6}; }
+    template <class F>
+    bool algum_ponto(F&& f) const {
+        for (auto [i, j] : visto_)
+            if (f(x0_ + i * kPasso, y0_ + j * kPasso)) return true;
+        return false;
+    }
     bool pisavel(double x, double y) const {
         const engine::Box b = caixa(x, y);
         for (const char* t : {"Mapa_Grama", "Mapa_Fase", "Mapa_Portal", "Mapa_Casas",
@@ -68,7 +79,9 @@ class Caminhos {
     bool passa(int i, int j, int di, int dj) const {
         const double x = x0_ + i * kPasso, y = y0_ + j * kPasso;
         const double nx = x + di * kPasso, ny = y + dj * kPasso;
-        if (nx < 16 || ny < 30 || nx > 1920 - 16 || ny > 1080 - 6 || !pisavel(nx, ny)) return false;
+        if (nx < 16 || ny < 30 || nx > 1920 - 16 || ny > 1080 - 6) return false;
+        for (int k = 1; k <= kPasso; ++k)
+            if (!pisavel(x + di * k, y + dj * k)) return false;
         const engine::Box b = caixa(x, y), d = caixa(nx, ny);
         if (di != 0)
             return !cerca(std::min(b.left, d.left), b.top, std::max(b.right, d.right), b.bottom);
@@ -94,6 +107,17 @@ const std::map<int, std::vector<Portal>> kPortais = {
     {3, {{2, 1520, 800, 1, 1}}},
     {4, {{0, 304, 304, 1, 1}}},
 };
+
+// Where the walker arrives on each map: the new game's start, and each portal's arrival point.
+const std::map<int, std::vector<std::pair<double, double>>>& chegadas() {
+    static const auto onde = [] {
+        std::map<int, std::vector<std::pair<double, double>>> m = {{0, {{328, 264}}}};
+        for (const auto& [de, portais] : kPortais)
+            for (const Portal& p : portais) m[p.mundo].push_back({p.x, p.y});
+        return m;
+    }();
+    return onde;
+}
 
 TEST(SalasDeMapa, EachMapHoldsItsControllerNodesAndPortals) {
     SalasDoJogo s;
@@ -128,12 +152,9 @@ TEST(SalasDeMapa, EachMapHoldsItsControllerNodesAndPortals) {
 // arrives on it: the new game's start, and each portal's arrival point.
 TEST(SalasDeMapa, EveryNodeAndPortalCanBeWalkedToFromEveryArrival) {
     SalasDoJogo s;
-    std::map<int, std::vector<std::pair<double, double>>> chegadas = {{0, {{328, 264}}}};
-    for (const auto& [de, portais] : kPortais)
-        for (const Portal& p : portais) chegadas[p.mundo].push_back({p.x, p.y});
     for (int m = 0; m < kMundos; ++m) {
         s.world->enter_room(kTabelaMundos[m].sala_mapa);
-        for (auto [x, y] : chegadas[m]) {
+        for (auto [x, y] : chegadas().at(m)) {
             SCOPED_TRACE(std::string(kTabelaMundos[m].sala_mapa) + " from " +
                          std::to_string(int(x)) + "," + std::to_string(int(y)));
             Caminhos c(*s.world, x, y);
@@ -142,6 +163,75 @@ TEST(SalasDeMapa, EveryNodeAndPortalCanBeWalkedToFromEveryArrival) {
                 EXPECT_TRUE(c.alcanca(*f)) << "level " << f->fase << " at " << f->x << "," << f->y;
             for (Mapa_Portal* p : s.world->all_of<Mapa_Portal>())
                 EXPECT_TRUE(c.alcanca(*p)) << "portal to " << p->mundo;
+        }
+    }
+}
+
+// Walked from a node of level k without selecting any other node on the way, the road leads to
+// nodes of levels k - 1 and k + 1 and to no others (where GreenLands forks, on to the other
+// node of level k too): the twelve nodes lie along it in order, without a short cut.
+TEST(SalasDeMapa, TheRoadLeadsPastTheTwelveNodesInOrder) {
+    SalasDoJogo s;
+    for (int m = 0; m < kMundos; ++m) {
+        s.world->enter_room(kTabelaMundos[m].sala_mapa);
+        const std::vector<Mapa_Fase*> nos = s.world->all_of<Mapa_Fase>();
+        for (const Mapa_Fase* de : nos) {
+            const int k = int(de->fase);
+            SCOPED_TRACE(std::string(kTabelaMundos[m].sala_mapa) + " from level " +
+                         std::to_string(k) + " at " + std::to_string(int(de->x)) + "," +
+                         std::to_string(int(de->y)));
+            auto sobre_outro = [&](double x, double y) {
+                for (const Mapa_Fase* n : nos)
+                    if (int(n->fase) != k && Caminhos::seleciona(*n, x, y)) return true;
+                return false;
+            };
+            Caminhos c(*s.world, de->x, de->y, sobre_outro);
+            std::set<int> vizinhos, esperados;
+            for (const Mapa_Fase* n : nos)
+                if (int(n->fase) != k && c.alcanca(*n)) vizinhos.insert(int(n->fase));
+            if (k > 0) esperados.insert(k - 1);
+            if (k < 11) esperados.insert(k + 1);
+            EXPECT_EQ(vizinhos, esperados);
+        }
+    }
+}
+
+// The fences keep the walker's buttons off every house and tree and off the Back button in the
+// corner, from wherever it arrives on a map.
+TEST(SalasDeMapa, TheWalkerKeepsOffTheScenery) {
+    SalasDoJogo s;
+    for (int m = 0; m < kMundos; ++m) {
+        s.world->enter_room(kTabelaMundos[m].sala_mapa);
+        s.world->step_frame();  // the Back button takes its size and place on a map
+        std::vector<engine::Instance*> cenario;
+        for (const char* t : {"Mapa_Casas", "Mapa_Arvores", "Botao_Voltar"})
+            for (engine::Instance* i : s.world->all_of(engine::types().get(t)))
+                cenario.push_back(i);
+        ASSERT_GE(cenario.size(), 5u);
+        for (auto [x, y] : chegadas().at(m)) {
+            SCOPED_TRACE(std::string(kTabelaMundos[m].sala_mapa) + " from " +
+                         std::to_string(int(x)) + "," + std::to_string(int(y)));
+            Caminhos c(*s.world, x, y);
+            for (const engine::Instance* i : cenario)
+                EXPECT_FALSE(c.toca(*i)) << i->type().name << " at " << i->x << "," << i->y;
+        }
+    }
+}
+
+// Each world's map shows its road, houses and trees in pictures no other map uses.
+TEST(SalasDeMapa, EachWorldHasSceneryOfItsOwn) {
+    SalasDoJogo s;
+    std::map<engine::SpriteId, int> mundo_da_figura;
+    for (int m = 0; m < kMundos; ++m) {
+        s.world->enter_room(kTabelaMundos[m].sala_mapa);
+        for (const char* t : {"Mapa_Grama", "Mapa_Casas", "Mapa_Arvores"}) {
+            std::set<engine::SpriteId> figuras;
+            for (engine::Instance* i : s.world->all_of(engine::types().get(t)))
+                figuras.insert(i->sprite_index);
+            ASSERT_EQ(figuras.size(), 1u) << kTabelaMundos[m].sala_mapa << " " << t;
+            const auto [onde, nova] = mundo_da_figura.emplace(*figuras.begin(), m);
+            EXPECT_TRUE(nova) << kTabelaMundos[m].sala_mapa << " " << t << " shows the picture of "
+                              << kTabelaMundos[onde->second].sala_mapa;
         }
     }
 }
