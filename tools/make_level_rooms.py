@@ -3,10 +3,11 @@
 
 Until a level is laid out for real, its room holds a short course of its own, sized for its
 start points: a floor with a pit, a few platforms and a block to jump, walls at both ends,
-a checkpoint, the level controller, the camera and the end marker. The rooms that the game's
-start code gives something special get it here too: the scrolling camera rail of
-rm_Fase_GreenLands_3, the (not started) rail of rm_Fase_GreenLands_11, the start line and the
-fire wall of the final chase rm_Fase_GreenLands_12 and the loading cover of rm_Fase_Ice_10.
+a checkpoint, the level controller, the camera and the end marker, and along it the coins,
+the three cherries, the blocks and the snails that tools/level_objects.py places. The rooms
+that the game's start code gives something special get it here too: the scrolling camera rail
+of rm_Fase_GreenLands_3, the (not started) rail of rm_Fase_GreenLands_11, the start line and
+the fire wall of the final chase rm_Fase_GreenLands_12 and the loading cover of rm_Fase_Ice_10.
 
 A room file that does not carry this generator's mark (a room laid out in Tiled) is never
 overwritten; --force rewrites them all.
@@ -19,6 +20,8 @@ import json
 import math
 import os
 
+from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, LOW_LEDGE, STEP_BLOCK, Landmarks,
+                           arena_objects, course_objects)
 from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
 
 VIEW_W, VIEW_H = 1920, 1080
@@ -26,6 +29,7 @@ MARK = "course"  # the name of the object layer this generator writes
 FEET = 45  # a player's feet below its origin
 COURSE = 3640  # the course's length after the start points
 WALL = 16 * TILE  # the end walls: higher than any jump
+ARENA_PIT, ARENA_LEDGE, ARENA_LEDGE_W = 840, 420, 280  # rm_Fase_GreenLands_11's one screen
 
 # World word, first room number, background sprite, sky colour, ground of ice.
 WORLDS = [
@@ -113,6 +117,8 @@ def course_room(world, level, starts, ice):
                                                       up_to_tile(last_x + COURSE))
     height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
     c = Course(ice)
+    world_index = [w[0] for w in WORLDS].index(world)
+    number = WORLDS[world_index][1] + level
 
     controller = []
     if name == "rm_Fase_Ice_10":
@@ -120,7 +126,8 @@ def course_room(world, level, starts, ice):
     c.add("Controle_Fase", 0, 0, name="level controller", properties=controller)
     c.add("View", 0, 0, name="camera")
 
-    pit = None if chase else (840 if one_screen else up_to_tile(last_x + 1260))
+    pit_x = ARENA_PIT if one_screen else up_to_tile(last_x + 1260)
+    pit = None if chase else pit_x
     if pit is None:
         c.block(0, floor, width, height - floor, "floor")
     else:
@@ -131,16 +138,22 @@ def course_room(world, level, starts, ice):
     c.block(width - TILE, wall_top, TILE, floor - wall_top, "right wall")
 
     if one_screen:
-        c.platform(420, floor - 210, 280, "ledge")
+        c.platform(ARENA_LEDGE, floor - LOW_LEDGE, ARENA_LEDGE_W, "ledge")
         c.platform(1190, floor - 280, 210, "ledge")
     else:
         x0 = up_to_tile(first_x + 490)
-        c.platform(x0, floor - 210, 280, "low ledge")
-        c.platform(x0 + 420, floor - 385, 210, "high ledge")
+        c.platform(x0, floor - LOW_LEDGE, 280, "low ledge")
+        c.platform(x0 + HIGH_LEDGE_FROM_LOW, floor - HIGH_LEDGE, 210, "high ledge")
         if not chase:
-            c.block(pit + 8 * TILE, floor - 2 * TILE, 2 * TILE, 2 * TILE, "block to jump")
+            c.block(pit + 8 * TILE, floor - STEP_BLOCK, 2 * TILE, STEP_BLOCK, "block to jump")
             c.add("Checkpoint", pit + 14 * TILE, floor, name="checkpoint")
             c.platform(pit + 20 * TILE, floor - 245, 350, "ledge before the end")
+    end_x = width - 6 * TILE
+    if one_screen:
+        arena_objects(c, number, floor, ARENA_LEDGE, ARENA_LEDGE + ARENA_LEDGE_W, pit, end_x)
+    else:
+        # The chase has no pit: its objects stand where the pit would be.
+        course_objects(c, number, level, Landmarks(floor, last_x, x0, pit_x, not chase, end_x))
 
     if name == "rm_Fase_GreenLands_3":
         rail_y = floor - 400
@@ -159,12 +172,10 @@ def course_room(world, level, starts, ice):
         c.add("Controle_Fase_Musica", 0, 0, name="fire wall")
         c.add("Musica", last_x + 4 * TILE, 0, name="start line")
 
-    c.add("Final_Fase", width - 6 * TILE, floor - 1, name="end")
+    c.add("Final_Fase", end_x, floor - 1, name="end")
 
     view_x = min(max(first_x - VIEW_W / 2, 0), width - VIEW_W)
     view_y = min(max(start_y - VIEW_H / 2, 0), height - VIEW_H)
-    world_index = [w[0] for w in WORLDS].index(world)
-    number = WORLDS[world_index][1] + level
     sky = {"id": 1, "name": "sky", "type": "imagelayer",
            "image": "../sprites/standin/%s.svg" % WORLDS[world_index][2], "x": 0, "y": 0,
            "offsetx": 0, "offsety": max(0, floor - VIEW_H), "opacity": 1, "visible": True,

@@ -196,6 +196,13 @@ int Particles::particle_count(int id) const {
     return s ? int(s->particles.size()) : 0;
 }
 
+int Particles::particle_count(int id, int type) const {
+    const System* s = system(id);
+    if (!s) return 0;
+    return int(std::count_if(s->particles.begin(), s->particles.end(),
+                             [type](const Particle& p) { return p.type == type; }));
+}
+
 int Particles::system_count() const {
     return int(systems_.size());
 }

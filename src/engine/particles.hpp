@@ -99,6 +99,7 @@ class Particles {
     void system_set_newest_on_top(int id, bool newest_on_top);
     void system_clear_particles(int id);
     int particle_count(int system) const;
+    int particle_count(int system, int type) const;  // of that type only
 
     int emitter_create(int system);
     void emitter_destroy(int emitter);

@@ -17,6 +17,15 @@ using clitest::times_played;
 using Session = clitest::PlayedRun;
 using nlohmann::json;
 
+// The game state of a new run's first frame on the save folder a session left.
+json estado_on_the_next_boot(const Session& after) {
+    clitest::TempDir dir;
+    auto r = clitest::run_game(
+        "--headless --save-dir '" + after.save_dir() + "' --frames 1 --dump -", dir);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return json::parse(r.out)["estado"];
+}
+
 // The game from its first room, with the keys of player 1 only: the maker's line, Play,
 // character selection, the GreenLands map, level 1's opening and entry screens, the real
 // level cleared over its pit and step, the confirm of the end screen and the map again.
@@ -32,6 +41,15 @@ const std::string kPitFall =
     "--set mundo_selecionado=0 --input '" +
     replay_script("greenlands_1_pit_fall.moves") + "'";
 constexpr int kAfterTheFall = 220, kPitFallToMap = 255;
+
+// Level 1 of GreenLands entered as the map enters it and played for what it holds: the crystal
+// block hit from the floor, the climb to the high ledge's cherry and red crystal, the pit
+// jumped from there, the floor cherry, the coin block, a snail stomped, the end and the map.
+const std::string kCollecting =
+    "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=rm_Fase_GreenLands_1 "
+    "--set numero_fase_selecionada=0 --set mundo_selecionado=0 --input '" +
+    replay_script("greenlands_1_collected.moves") + "'";
+constexpr int kOnTheHighLedge = 324, kAfterTheStomp = 480, kCollectedToMap = 640;
 
 const Session& cleared() {
     static const Session run(kFromTheBoot, kBootToMap);
@@ -93,11 +111,7 @@ TEST(PlayThrough, ClearingGreenlands1OpensLevel2OnTheMap) {
 
 TEST(PlayThrough, TheClearedLevelIsReadBackFromTheSaveOnTheNextBoot) {
     ASSERT_TRUE(std::filesystem::exists(cleared().save_dir() + "/save_one.ini"));
-    clitest::TempDir dir;
-    auto r = clitest::run_game(
-        "--headless --save-dir '" + cleared().save_dir() + "' --frames 1 --dump -", dir);
-    ASSERT_EQ(r.code, 0) << r.err;
-    const json e = json::parse(r.out)["estado"];
+    const json e = estado_on_the_next_boot(cleared());
     EXPECT_EQ(e["fase_terminada"][0][0], 1);
     EXPECT_EQ(e["fase_bloqueada"][1][0], 0);
     EXPECT_EQ(e["fase_bloqueada"][2][0], 1);
@@ -213,5 +227,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Cleared>& info) {
         return std::string(info.param.room).substr(8);
     });
+
+TEST(PlayThrough, TheHighLedgeOfGreenlands1IsClimbedToItsCherryAndTheRedCrystal) {
+    Session run(kCollecting, kOnTheHighLedge);
+    const std::vector<json> players = instances_of(run.dump, "Jogador");
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_LT(double(players[0]["y"]), 455);  // over the high ledge's top row
+    EXPECT_EQ(players[0]["fields"]["power_up"], 1);
+    EXPECT_EQ(times_played(run.dump, "snd_Cherry"), 1);
+    EXPECT_EQ(times_played(run.dump, "snd_Power_Up"), 1);
+    EXPECT_TRUE(instances_of(run.dump, "Cristal_Vermelho").empty());
+    const std::vector<json> controller = instances_of(run.dump, "Controle_Fase");
+    ASSERT_EQ(controller.size(), 1u);
+    EXPECT_EQ(controller[0]["fields"]["temp_cherry1"], 1);  // the high ledge's cherry
+}
+
+TEST(PlayThrough, InGreenlands1ASnailIsStompedAndTheFirePowerKept) {
+    Session run(kCollecting, kAfterTheStomp);
+    EXPECT_TRUE(instances_of(run.dump, "Caracol").empty());
+    EXPECT_EQ(instances_of(run.dump, "Inimigo_Destruido").size(), 1u);
+    EXPECT_EQ(times_played(run.dump, "snd_Stomp"), 2);  // the crystal block and the snail
+    EXPECT_EQ(times_played(run.dump, "snd_Caixa_Moedas"), 1);
+    EXPECT_EQ(times_played(run.dump, "snd_Atingido"), 0);
+    const std::vector<json> players = instances_of(run.dump, "Jogador");
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]["fields"]["power_up"], 1);
+}
+
+TEST(PlayThrough, ClearingGreenlands1RecordsTheCherriesFoundAndKeepsTheCoins) {
+    Session run(kCollecting, kCollectedToMap);
+    EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_1");
+    const json& e = run.dump["estado"];
+    EXPECT_EQ(e["fase_terminada"][0][0], 1);
+    EXPECT_EQ(e["fase_cherry0"][0][0], 1);  // on the floor after the step
+    EXPECT_EQ(e["fase_cherry1"][0][0], 1);  // on the high ledge
+    EXPECT_EQ(e["fase_cherry2"][0][0], 0);  // over the pit, jumped too high
+    EXPECT_GE(double(e["moedas"][0]) * 10 + double(e["moedas"][1]), 15);
+    EXPECT_EQ(e["power_up"][0], 1);
+
+    const json relido = estado_on_the_next_boot(run);
+    EXPECT_EQ(relido["fase_cherry0"][0][0], 1);
+    EXPECT_EQ(relido["fase_cherry1"][0][0], 1);
+    EXPECT_EQ(relido["fase_cherry2"][0][0], 0);
+}
 
 }  // namespace

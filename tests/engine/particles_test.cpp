@@ -43,6 +43,23 @@ TEST(Particles, BurstCreatesThatManyLiveParticlesAtThePoint) {
     }
 }
 
+TEST(Particles, EachTypeIsCountedApartInItsSystem) {
+    engine::Random r(3);
+    Particles p(r);
+    const int sys = p.system_create(), outro = p.system_create();
+    const int curta = disk_type(p, 2), longa = disk_type(p, 10);
+    p.burst(sys, 0, 0, curta, 3);
+    p.burst(sys, 0, 0, longa, 5);
+    p.burst(outro, 0, 0, curta, 7);
+    EXPECT_EQ(p.particle_count(sys, curta), 3);
+    EXPECT_EQ(p.particle_count(sys, longa), 5);
+    p.step();
+    p.step();
+    EXPECT_EQ(p.particle_count(sys, curta), 0);
+    EXPECT_EQ(p.particle_count(sys, longa), 5);
+    EXPECT_EQ(p.particle_count(outro, longa), 0);
+}
+
 TEST(Particles, ALifeOfNFramesIsDrawnNTimesThenEnds) {
     engine::Random r(3);
     Particles p(r);

@@ -3,20 +3,41 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "assets/asset_test_support.hpp"
+#include "game/enemies/caracol.hpp"
 #include "game/game.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/final_fase.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/level/salas_fase.hpp"
+#include "game/objects/blocos.hpp"
+#include "game/objects/tijolo.hpp"
 #include "game/state/traducoes.hpp"
 #include "support/real_game.hpp"
 
 namespace game {
 namespace {
+
+constexpr double kCaminhadaCaracol = 2 * 60 * 3;  // two seconds at 3 px a frame, then it turns
+constexpr double kAlturaJogador = 80;             // a player's collision box
+constexpr double kAlcanceDoPulo = 270;            // a jumping player's head over its floor
+constexpr double kLongeDoInicio = 300;
+
+double numero(const engine::PlacedInstance& p) {
+    for (const auto& [nome, valor] : p.params)
+        if (nome == "numero") return std::get<double>(valor);
+    return 0;
+}
+
+// The first solid under (x, y), as a row.
+double chao_abaixo(engine::World& w, double x, double y) {
+    while (y < w.room().height && !chao_em(w, x, y, false)) ++y;
+    return y;
+}
 
 // The game's own level rooms, as the asset files hold them, run in a headless world.
 class SalasReais : public ::testing::TestWithParam<int>, protected testsupport::RealGame {
@@ -44,6 +65,56 @@ TEST_P(SalasReais, HoldsItsNumberAControllerFirstACameraAndAnEnd) {
     }
     EXPECT_EQ(cameras, 1);
     EXPECT_GE(finais, 1);
+}
+
+TEST_P(SalasReais, HoldsCoinsItsThreeCherriesTheBlocksAndASnail) {
+    const engine::RoomDef* def = assettest::game_assets().rooms.find(sala().nome);
+    ASSERT_NE(def, nullptr);
+    std::map<std::string, int> quantos;
+    std::multiset<double> cerejas;
+    int blocos_de_cristal = 0;
+    for (const engine::PlacedInstance& p : def->instances) {
+        ++quantos[p.type];
+        if (p.type == "Cherry") cerejas.insert(numero(p));
+        blocos_de_cristal += p.type.starts_with("Bloco_Cristal_");
+    }
+    EXPECT_GE(quantos["Moeda"], 10);
+    EXPECT_EQ(cerejas, (std::multiset<double>{0, 1, 2}));
+    EXPECT_EQ(quantos["Bloco_Moedas"], 1);
+    EXPECT_EQ(blocos_de_cristal, 1);
+    EXPECT_EQ(quantos["Caixa"] + quantos["Tijolo"], 1);
+    EXPECT_GE(quantos["Caracol"], 1);
+    EXPECT_LE(quantos["Caracol"], 2);
+}
+
+// A snail sets off to the left: the two seconds before it turns are flat floor with no wall,
+// and they end far from every start point, so that no player starts into a snail.
+TEST_P(SalasReais, EverySnailWalksFlatFloorFarFromTheStart) {
+    entrar({1, 0, 0, 0});
+    for (Caracol* c : world->all_of<Caracol>()) {
+        const engine::Box b = c->bbox();
+        const double fim = b.left - kCaminhadaCaracol;
+        for (double x = fim; x <= b.right; x += 5) {
+            EXPECT_TRUE(chao_em(*world, x, b.bottom + 1)) << "no floor at " << x;
+            EXPECT_FALSE(chao_em(*world, x, b.top, false)) << "a wall at " << x;
+        }
+        for (const PontoInicial& p : sala().inicio) EXPECT_GT(fim - p.x, kLongeDoInicio) << c->x;
+    }
+}
+
+// Blocks and bricks hang over floor: a player walks under them and reaches them with a jump.
+TEST_P(SalasReais, EveryBlockCanBeWalkedUnderAndHitFromBelow) {
+    entrar({1, 0, 0, 0});
+    int blocos = 0;
+    for (engine::Instance* i : world->instances()) {
+        if (!dynamic_cast<Bloco_Pago*>(i) && !dynamic_cast<Tijolo*>(i)) continue;
+        ++blocos;
+        const engine::Box b = i->bbox();
+        const double vao = chao_abaixo(*world, (b.left + b.right) / 2, b.bottom + 1) - b.bottom;
+        EXPECT_GT(vao, kAlturaJogador) << i->type().name;
+        EXPECT_LT(vao, kAlcanceDoPulo) << i->type().name;
+    }
+    EXPECT_GE(blocos, 2);
 }
 
 TEST_P(SalasReais, EveryPlayerStartsOnTheGroundInsideTheRoom) {
@@ -184,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Linguas, SalaRealCarregando,
                              return std::string(info.param.nome);
                          });
 
-// The first level played as a player would: run, jump the pit and the block, reach the end,
-// confirm, and land on the world map with the next level open.
+// The first level played as a player would: run, jump the pit, the block and the snail, reach
+// the end, confirm, and land on the world map with the next level open.
 TEST(SalaRealJogada, TheFirstLevelCanBePlayedToTheEndAndBackToTheMap) {
     testsupport::RealGame t;
     Estado_Jogo& e = t.e();
@@ -199,7 +270,8 @@ TEST(SalaRealJogada, TheFirstLevelCanBePlayedToTheEndAndBackToTheMap) {
     const std::vector<std::pair<int, engine::InputEvent>> roteiro = {
         {0, evento(K::KeyDown, direita)}, {135, evento(K::KeyDown, pulo)},
         {150, evento(K::KeyUp, pulo)},    {190, evento(K::KeyDown, pulo)},
-        {205, evento(K::KeyUp, pulo)},    {420, evento(K::KeyDown, pulo)},
+        {205, evento(K::KeyUp, pulo)},    {265, evento(K::KeyDown, pulo)},
+        {280, evento(K::KeyUp, pulo)},    {420, evento(K::KeyDown, pulo)},
         {421, evento(K::KeyUp, pulo)},
     };
     for (int f = 0; f < 440; ++f) {

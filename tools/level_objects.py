@@ -1,0 +1,156 @@
+"""What a player meets along a level's stand-in course: coins, the level's three cherries, a coin
+block, a crystal block, a box or a brick, and one or two snails.
+
+The courses share their landmarks (the two ledges, the pit, the step, the end marker), so the
+objects are placed against them; the room's number chooses among the places, the counts, the
+crystal and the box or brick, so that neighbouring levels differ and a room is always written
+the same. Nothing stands in a runner's way: blocks and bricks hang a jump above the floor (a
+player walks under them), boxes are not solid, and snails walk flat floor out of reach of the
+start points, the pit and the step. A one-way step between the ledges lets a player climb to
+the high ledge, where a cherry waits and the crystal comes up out of its block.
+"""
+
+import hashlib
+from dataclasses import dataclass
+
+from make_rooms import TILE, prop
+
+LOW_LEDGE, HIGH_LEDGE = 210, 385  # the two ledges' top rows over the floor
+HIGH_LEDGE_FROM_LOW = 6 * TILE  # from the low ledge's left end to the high one's
+STEP_BLOCK = 2 * TILE  # the block to jump after the pit
+COIN_OVER_FLOOR = 50  # a coin's centre over the floor a player runs on: collected on the way
+CHERRY_OVER_FLOOR = 60
+JUMP_HEIGHT = 205  # a cherry's centre this high over the floor is taken at a jump's top
+COIN_OVER_JUMP = JUMP_HEIGHT - 30  # coins a little lower, for a jump that is not at its top
+BLOCK_BOTTOM = 3 * TILE  # from the floor up to a hit block: a player walks under and jumps into it
+STEP_HEIGHT = 120  # the one-way step: over a player's head, under the low ledge by a jump
+SNAIL_WALK = 360  # a snail walks 3 px a frame for 2 seconds before it turns
+SNAIL_CLEARANCE = 410  # from the last start point to the near end of a snail's walk
+CRYSTAL_BLOCKS = ["Bloco_Cristal_Vermelho", "Bloco_Cristal_Azul", "Bloco_Cristal_Verde",
+                  "Bloco_Cristal_Amarelo", "Bloco_Cristal_Iluminacao", "Bloco_Cristal_Estrela"]
+# The crystal block's centre under the high ledge, from its left end: the crystal comes up
+# through the ledge, where a player stands in its way.
+CRYSTALS_AT = [3 * TILE // 2, 2 * TILE, 5 * TILE // 2]
+
+
+def pick(number, question, choices):
+    """One of `choices` ways, always the same for the same room and the same question."""
+    digest = hashlib.sha256(("%d %s" % (number, question)).encode()).digest()
+    return int.from_bytes(digest[:4], "big") % choices
+
+
+@dataclass
+class Landmarks:
+    """Where a course's parts are: the floor's top row, the right-most start point, the low
+    ledge's left end, the pit's left edge (or where the pit would be, for a course without
+    one), whether the pit is there, and the end marker."""
+    floor: int
+    last_start: int
+    ledges: int
+    pit: int
+    has_pit: bool
+    end: int
+
+
+def coin_row(c, x, y, count, name="coins"):
+    for i in range(count):
+        c.add("Moeda", x + TILE * i, y, name=name)
+
+
+def coins_over_pit(c, pit, floor):
+    """Two coins on a jump over the pit's edges; a cherry may hang between them."""
+    coin_row(c, pit + TILE // 2, floor - COIN_OVER_JUMP, 1, "coin over the pit")
+    coin_row(c, pit + 5 * TILE // 2, floor - COIN_OVER_JUMP, 1, "coin over the pit")
+
+
+def cherries(c, number, spots):
+    """The level's three cherries, numbered 0 to 2, turned round the spots by the room."""
+    turn = pick(number, "cherries", len(spots))
+    for numero in range(3):
+        x, y = spots[(numero + turn) % len(spots)]
+        c.add("Cherry", x, y, name="cherry %d" % numero,
+              properties=[prop("numero", "int", numero)])
+
+
+def hit_block(c, kind, x, floor, name):
+    """A block centred on x over the solid a player's head bumps, a jump above the floor."""
+    top = floor - BLOCK_BOTTOM - TILE
+    c.block(x - TILE // 2, top, TILE, TILE, name + " (solid)")
+    c.add(kind, x, top + TILE // 2, name=name)
+
+
+def crystal_block(c, number, x, floor):
+    hit_block(c, CRYSTAL_BLOCKS[pick(number, "crystal", len(CRYSTAL_BLOCKS))], x, floor,
+              "crystal block")
+
+
+def box_or_brick(c, number, block, box_x, floor):
+    """A brick hung on the right of the coin block, or a box on the floor at box_x."""
+    if pick(number, "brick", 2):
+        c.add("Tijolo", block + TILE // 2, floor - BLOCK_BOTTOM - TILE, name="brick")
+    else:
+        c.add("Caixa", box_x, floor - TILE // 2, name="box")
+
+
+def snail(c, x, floor):
+    c.add("Caracol", x, floor - 30, name="snail")
+
+
+def course_objects(c, number, level, m):
+    f, ledges, pit = m.floor, m.ledges, m.pit
+    high = ledges + HIGH_LEDGE_FROM_LOW
+    coin_row(c, m.last_start + 2 * TILE + pick(number, "first coins", 3) * TILE // 2,
+             f - COIN_OVER_FLOOR, 3 + pick(number, "first coin count", 3))
+    c.platform(ledges + 4 * TILE, f - STEP_HEIGHT, 2 * TILE, "step up to the ledges")
+    low_coins = 2 + pick(number, "low ledge coins", 3)
+    coin_row(c, ledges + TILE // 2 + (4 - low_coins) * TILE // 2, f - LOW_LEDGE - COIN_OVER_FLOOR,
+             low_coins, "coins on the low ledge")
+    crystal_block(c, number, high + CRYSTALS_AT[pick(number, "crystal place", len(CRYSTALS_AT))],
+                  f)
+
+    on_high = [high + TILE // 2 + TILE * i for i in range(3)]
+    high_cherry = on_high.pop(pick(number, "high cherry", 3))
+    for x in on_high:
+        c.add("Moeda", x, f - HIGH_LEDGE - COIN_OVER_FLOOR, name="coin on the high ledge")
+    coins_over_pit(c, pit, f)
+    if m.has_pit:
+        coin_row(c, pit + 4 * TILE, f - COIN_OVER_FLOOR,
+                 2 + pick(number, "coins before the step", 3), "coins between the pit and the step")
+        coin_row(c, pit + 9 * TILE, f - STEP_BLOCK - 80, 1, "coin over the step")
+    landing = pit + 11 * TILE + pick(number, "floor cherry", 3) * TILE
+    cherries(c, number, [(landing, f - CHERRY_OVER_FLOOR),
+                         (high_cherry, f - HIGH_LEDGE - CHERRY_OVER_FLOOR),
+                         (pit + 3 * TILE // 2, f - JUMP_HEIGHT)])
+
+    block = pit + 29 * TILE // 2 + pick(number, "coin block", 3) * TILE
+    hit_block(c, "Bloco_Moedas", block, f, "coin block")
+    box_or_brick(c, number, block, block + 2 * TILE, f)
+    coin_row(c, block - TILE, f - COIN_OVER_FLOOR, 3, "coins under the coin block")
+
+    first = m.end - 7 * TILE // 2 - pick(number, "snail", 3) * TILE // 2
+    snail(c, first, f)
+    coin_row(c, first - 4 * TILE, f - COIN_OVER_JUMP, 3, "coins over the snail's walk")
+    if level >= 2 and pick(number, "second snail", 2):
+        snail(c, max(ledges + 7 * TILE // 2, m.last_start + SNAIL_CLEARANCE + SNAIL_WALK), f)
+
+
+def arena_objects(c, number, floor, ledge, ledge_end, pit, end):
+    """The one-screen room: a step to its ledge, the crystal block beside the ledge (a player
+    jumps from the ledge onto it, under the crystal), the coin block by the end marker."""
+    f = floor
+    c.platform(ledge - 3 * TILE // 2, f - STEP_HEIGHT, 3 * TILE // 2, "step up to the ledge")
+    coin_row(c, ledge - TILE, f - COIN_OVER_FLOOR, 3)
+    on_ledge = [ledge + TILE // 2 + 3 * TILE // 2 * i for i in range(3)]
+    ledge_cherry = on_ledge.pop(pick(number, "ledge cherry", 3))
+    for x in on_ledge:
+        c.add("Moeda", x, f - LOW_LEDGE - COIN_OVER_FLOOR, name="coin on the ledge")
+    crystal_block(c, number, ledge_end + TILE, f)
+    coins_over_pit(c, pit, f)
+    cherries(c, number, [(pit + 4 * TILE + pick(number, "floor cherry", 3) * TILE // 2,
+                          f - CHERRY_OVER_FLOOR), (ledge_cherry, f - LOW_LEDGE - CHERRY_OVER_FLOOR),
+                         (pit + 3 * TILE // 2, f - JUMP_HEIGHT)])
+    block = end - TILE
+    hit_block(c, "Bloco_Moedas", block, f, "coin block")
+    box_or_brick(c, number, block, block - 3 * TILE, f)
+    snail(c, end - pick(number, "snail", 3) * TILE // 2, f)
+    coin_row(c, end - 5 * TILE, f - COIN_OVER_JUMP, 3, "coins over the snail's walk")
