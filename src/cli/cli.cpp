@@ -229,9 +229,9 @@ int play(Options o) {
             recorder->check(frame, state_check(world, estado_json(world)));
 
         events.clear();
-        // In a window the script's keys are typed into it and reach the game with what is
-        // played live; headless, or in a replay (which ignores live play), the game takes the
-        // script's events as they are.
+        // In a window the script's keys are typed into it and its mouse clicked in it, and
+        // they reach the game with what is played live; headless, or in a replay (which ignores
+        // live play), the game takes the script's events as they are.
         if (auto it = script.events.find(frame); it != script.events.end()) {
             if (live_input)
                 backend->deliver(it->second, events);

@@ -26,9 +26,10 @@ class Backend {
     virtual bool poll(std::vector<InputEvent>& events) = 0;
 
     // Input a script plays, given to the devices it would come from: a backend with a keyboard
-    // of its own types the keys into it, and they come back from the next poll as keys pressed
-    // by hand do. What it cannot give its devices (all of it, for a backend without any) is
-    // appended to `direct`, for the game to take as it is.
+    // and a mouse of its own types the keys into the one and moves and clicks the other, and
+    // they come back from the next poll as what is played by hand does. What it cannot give its
+    // devices (all of it, for a backend without any) is appended to `direct`, for the game to take
+    // as it is.
     virtual void deliver(const std::vector<InputEvent>& scripted, std::vector<InputEvent>& direct) {
         direct.insert(direct.end(), scripted.begin(), scripted.end());
     }

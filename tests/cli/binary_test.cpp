@@ -276,9 +276,7 @@ TEST(Binary, AScreenshotOfAFrameTheRunNeverReachesIsAnError) {
 }
 
 TEST(Binary, TheFirstRoomInAWindowFadesInTheMakersLine) {
-    if (!xvfb_installed())
-        GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it), so there is no "
-                        "virtual display to open the game's window on";
+    if (!xvfb_installed()) GTEST_SKIP() << clitest::kNoVirtualDisplay;
     constexpr engine::Color kIntroBackground = engine::kBlack;
     constexpr engine::Color kMakersLine = engine::Color::hex(0xFFFF00);
     struct Case {

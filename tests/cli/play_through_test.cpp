@@ -109,12 +109,29 @@ TEST(PlayThrough, ClearingGreenlands1OpensLevel2OnTheMap) {
     EXPECT_EQ(e["vidas"][0], json({0, 3}));
 }
 
-TEST(PlayThrough, TheClearedLevelIsReadBackFromTheSaveOnTheNextBoot) {
-    ASSERT_TRUE(std::filesystem::exists(cleared().save_dir() + "/save_one.ini"));
-    const json e = estado_on_the_next_boot(cleared());
+// Whether the next boot from the run's save folder reads GreenLands 1 finished and level 2 open.
+void expect_greenlands_1_cleared_in_the_save(const Session& run) {
+    ASSERT_TRUE(std::filesystem::exists(run.save_dir() + "/save_one.ini"));
+    const json e = estado_on_the_next_boot(run);
     EXPECT_EQ(e["fase_terminada"][0][0], 1);
     EXPECT_EQ(e["fase_bloqueada"][1][0], 0);
     EXPECT_EQ(e["fase_bloqueada"][2][0], 1);
+}
+
+TEST(PlayThrough, TheClearedLevelIsReadBackFromTheSaveOnTheNextBoot) {
+    expect_greenlands_1_cleared_in_the_save(cleared());
+}
+
+// The whole play-through again in a real window on a virtual display, its keys typed into the
+// window: the same map, the same opened level, the same save.
+TEST(PlayThrough, InAWindowTheKeyboardClearsGreenlands1AsHeadless) {
+    if (!clitest::xvfb_installed()) GTEST_SKIP() << clitest::kNoVirtualDisplay;
+    const Session window(kFromTheBoot, kBootToMap, clitest::kInAWindow);
+    EXPECT_EQ(json::diff(cleared().dump, window.dump), json::array());
+    EXPECT_EQ(window.dump["room"], "rm_Menu_Fases_Mundo_1");
+    EXPECT_EQ(window.dump["estado"]["fase_terminada"][0][0], 1);
+    EXPECT_EQ(window.dump["estado"]["fase_bloqueada"][1][0], 0);
+    expect_greenlands_1_cleared_in_the_save(window);
 }
 
 // The lost player leaves a bubble behind, but a bubble is not a player: the level is over.

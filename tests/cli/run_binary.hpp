@@ -51,6 +51,11 @@ inline bool xvfb_installed() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
+// Why a test of the game in a window is skipped when xvfb_installed() is false.
+inline constexpr const char* kNoVirtualDisplay =
+    "xvfb-run is not installed (tools/setup.sh installs it), so there is no virtual display to "
+    "open the game's window on";
+
 // Runs the game binary with `args` (already quoted for the shell) and a save folder of its own.
 // `launcher`, when given, is the start of a shell command that the binary runs under, such as
 // variables of its own environment or a program that gives it a display.

@@ -307,9 +307,7 @@ TEST(TestRoomPlayed, OneClimbsTheLadderAndSwimsOutOfThePoolWhileTwoDivesOnTheFlo
 // are typed into the window and reach the players through its keyboard, and the game must come
 // out exactly as it does headless.
 TEST(TestRoomPlayed, InAWindowTheKeyboardPlaysThePlatformsScenarioAsHeadless) {
-    if (!clitest::xvfb_installed())
-        GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it), so there is no "
-                        "virtual display to open the game's window on";
+    if (!clitest::xvfb_installed()) GTEST_SKIP() << clitest::kNoVirtualDisplay;
     constexpr int kFrames = 200;
     const Scenario platform("rm_teste_platform.moves");
     const clitest::PlayedRun headless(platform.args(), kFrames);

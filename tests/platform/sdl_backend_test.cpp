@@ -91,6 +91,19 @@ class SdlBackendTest : public testing::Test {
 
     engine::Canvas& canvas() { return backend_->canvas(); }
 
+    // The window again, `width` by `height` pixels, without sprites.
+    void reopen(int width, int height) {
+        backend_.reset();
+        platform::SdlOptions options;
+        options.font_path = kFont;
+        options.hidden_window = true;
+        options.window_width = width;
+        options.window_height = height;
+        std::string error;
+        backend_ = platform::make_sdl_backend(options, error);
+        ASSERT_TRUE(backend_) << error;
+    }
+
     platform::PngImage shot() {
         const std::string path = (dir_ / "shot.png").string();
         std::string error;
@@ -365,6 +378,60 @@ TEST_F(SdlBackendTest, ScriptedKeysAreTypedIntoTheWindowAndComeBackFromThePoll) 
     EXPECT_TRUE(direct.empty());
     ASSERT_TRUE(backend_->poll(polled));
     EXPECT_EQ(polled, std::vector<engine::InputEvent>{g_up});
+}
+
+// The mouse of a script is moved and clicked in the window at the pixel that shows its point
+// of the screen, and comes back from the poll at that point, however the window scales and
+// letterboxes the screen. Fingers past the first and pads go straight to the game.
+TEST_F(SdlBackendTest, ScriptedMouseIsClickedInTheWindowAndComesBackAtItsScreenPoint) {
+    using Kind = engine::InputEvent::Kind;
+    struct Window {
+        int width, height;
+    };
+    // Scaled to nine tenths; half the size with bands above and below; full size with bands
+    // at the sides.
+    const Window windows[] = {{1728, 972}, {960, 720}, {2400, 1080}};
+    struct Point {
+        double x, y;
+    };
+    // Points that each of these windows shows on a pixel of their own.
+    const Point points[] = {{960, 540}, {0, 0}, {1910, 1070}, {130, 470}, {1500, 20}};
+    for (const Window& size : windows) {
+        ASSERT_NO_FATAL_FAILURE(reopen(size.width, size.height));
+        for (const Point& p : points) {
+            const auto at = [&](Kind kind) { return engine::InputEvent{kind, 0, 0, 0, p.x, p.y}; };
+            const std::vector<engine::InputEvent> clicked = {at(Kind::PointerMove),
+                                                             at(Kind::PointerDown)};
+            std::vector<engine::InputEvent> direct, polled;
+            backend_->deliver(clicked, direct);
+            EXPECT_TRUE(direct.empty());
+            ASSERT_TRUE(backend_->poll(polled));
+            EXPECT_EQ(polled, clicked) << size.width << " x " << size.height;
+            polled.clear();
+            backend_->deliver({at(Kind::PointerUp)}, direct);
+            ASSERT_TRUE(backend_->poll(polled));
+            EXPECT_EQ(polled, std::vector<engine::InputEvent>{at(Kind::PointerUp)});
+        }
+    }
+    const engine::InputEvent finger{Kind::PointerDown, 0, 1, 0, 300, 300};
+    const engine::InputEvent pad{Kind::PadButtonDown, int(engine::PadButton::A)};
+    std::vector<engine::InputEvent> direct, polled;
+    backend_->deliver({finger, pad}, direct);
+    EXPECT_EQ(direct, (std::vector<engine::InputEvent>{finger, pad}));
+    ASSERT_TRUE(backend_->poll(polled));
+    EXPECT_TRUE(polled.empty());
+}
+
+// A screen point that the window shows on no pixel of its own comes back at the nearest one.
+TEST_F(SdlBackendTest, AScriptedMouseBetweenTheWindowsPixelsComesBackBesideItsPoint) {
+    ASSERT_NO_FATAL_FAILURE(reopen(960, 540));  // every other screen pixel is shown
+    using Kind = engine::InputEvent::Kind;
+    std::vector<engine::InputEvent> direct, polled;
+    backend_->deliver({engine::InputEvent{Kind::PointerMove, 0, 0, 0, 701, 333}}, direct);
+    ASSERT_TRUE(backend_->poll(polled));
+    ASSERT_EQ(polled.size(), 1u);
+    EXPECT_NEAR(polled[0].x, 701, 1);
+    EXPECT_NEAR(polled[0].y, 333, 1);
 }
 
 TEST_F(SdlBackendTest, PollsWithoutInputUntilClosed) {

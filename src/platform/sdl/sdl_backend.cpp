@@ -57,10 +57,12 @@ class SdlLibraries {
     bool video_ = false, ttf_ = false;
 };
 
-// A window as large as fits comfortably on the desktop, up to the screen's own size; the
-// hidden window used for screenshots is the screen's size exactly.
-SDL_Point window_size(bool hidden) {
-    if (hidden) return {kScreenWidth, kScreenHeight};
+// Unless asked for a size, a window as large as fits comfortably on the desktop, up to the
+// screen's own size; the hidden window used for screenshots is the screen's size exactly.
+SDL_Point window_size(const SdlOptions& options) {
+    if (options.window_width > 0 && options.window_height > 0)
+        return {options.window_width, options.window_height};
+    if (options.hidden_window) return {kScreenWidth, kScreenHeight};
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {1280, 720};
     const double scale =
@@ -113,7 +115,7 @@ class SdlBackend final : public engine::Backend {
             error = libraries_.error();
             return false;
         }
-        const SDL_Point size = window_size(options_.hidden_window);
+        const SDL_Point size = window_size(options_);
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         flags |= options_.hidden_window ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options_.fullscreen && !options_.hidden_window) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -156,9 +158,11 @@ class SdlBackend final : public engine::Backend {
 
     void deliver(const std::vector<engine::InputEvent>& scripted,
                  std::vector<engine::InputEvent>& direct) override {
+        const Uint32 window = SDL_GetWindowID(window_);
         for (const engine::InputEvent& e : scripted) {
-            std::optional<SDL_Event> key = typed_key(e, SDL_GetWindowID(window_));
-            if (!key || SDL_PushEvent(&*key) != 1) direct.push_back(e);
+            std::optional<SDL_Event> typed = typed_key(e, window);
+            if (!typed) typed = moved_mouse(e, renderer_, window);
+            if (!typed || SDL_PushEvent(&*typed) != 1) direct.push_back(e);
         }
     }
 

@@ -14,6 +14,9 @@ struct SdlOptions {
     bool fullscreen = false;
     bool touch_from_mouse = false;  // --platform phone on a desktop: the mouse acts as a finger
     bool hidden_window = false;     // for --screenshot: render without showing a window
+    // The window's size in pixels; 0 by 0: as large as fits on the desktop, or the screen's
+    // size for the hidden window.
+    int window_width = 0, window_height = 0;
 };
 
 // A window showing the 1920 x 1080 screen scaled to fit (letterboxed; F11 toggles fullscreen),

@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_events.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/input.hpp"
 #include "platform/sdl/key_map.hpp"
@@ -110,6 +112,22 @@ std::optional<DeviceEvent> finger(const SDL_TouchFingerEvent& finger) {
     return e;
 }
 
+// The window pixel that SDL reads back as `screen` (it takes the letterbox off and divides by
+// the scale in floats, truncating), or else the one read back nearest to it.
+int window_pixel(double screen, int letterbox, float scale) {
+    const int want = int(std::lround(screen));
+    const int guess = letterbox + int(std::floor(want * double(scale)));
+    int best = guess, missed = 1 << 30;
+    for (int w = guess - 1; w <= guess + 2; ++w) {
+        const int miss = std::abs(int(float(w - letterbox) / scale) - want);
+        if (miss < missed) {
+            best = w;
+            missed = miss;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Gamepads::~Gamepads() {
@@ -152,6 +170,38 @@ std::optional<SDL_Event> typed_key(const engine::InputEvent& key, Uint32 window_
     sdl.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     sdl.key.keysym.scancode = SDL_Scancode(k->scancode);
     sdl.key.keysym.sym = k->keycode;
+    return sdl;
+}
+
+std::optional<SDL_Event> moved_mouse(const engine::InputEvent& pointer, SDL_Renderer* renderer,
+                                     Uint32 window_id) {
+    using InputKind = engine::InputEvent::Kind;
+    const bool pointer_event = pointer.kind == InputKind::PointerDown ||
+                               pointer.kind == InputKind::PointerMove ||
+                               pointer.kind == InputKind::PointerUp;
+    if (!pointer_event || pointer.device != 0) return {};
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+    int letterbox_x = 0, letterbox_y = 0;
+    SDL_RenderLogicalToWindow(renderer, 0, 0, &letterbox_x, &letterbox_y);
+    const int x = window_pixel(pointer.x, letterbox_x, scale_x);
+    const int y = window_pixel(pointer.y, letterbox_y, scale_y);
+    SDL_Event sdl{};
+    if (pointer.kind == InputKind::PointerMove) {
+        sdl.motion.type = SDL_MOUSEMOTION;
+        sdl.motion.windowID = window_id;
+        sdl.motion.x = x;
+        sdl.motion.y = y;
+        return sdl;
+    }
+    const bool down = pointer.kind == InputKind::PointerDown;
+    sdl.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    sdl.button.windowID = window_id;
+    sdl.button.button = SDL_BUTTON_LEFT;
+    sdl.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    sdl.button.clicks = 1;
+    sdl.button.x = x;
+    sdl.button.y = y;
     return sdl;
 }
 

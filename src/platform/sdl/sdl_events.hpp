@@ -34,4 +34,12 @@ std::optional<DeviceEvent> device_event(const SDL_Event& event, Gamepads& pads);
 // game's; nothing for other events and for codes no key gives.
 std::optional<SDL_Event> typed_key(const engine::InputEvent& key, Uint32 window_id);
 
+// The SDL event of the mouse's left button going down or up, or of the mouse moving, at the
+// window pixel that `renderer` shows the pointer event's screen point on, as the window would
+// get it; nothing for other events and for fingers other than the first. In a window smaller
+// than the screen some screen pixels are shown on no window pixel of their own: the event then
+// comes back at the nearest one that is.
+std::optional<SDL_Event> moved_mouse(const engine::InputEvent& pointer, SDL_Renderer* renderer,
+                                     Uint32 window_id);
+
 }  // namespace platform
