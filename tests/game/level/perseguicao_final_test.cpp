@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fase_de_teste.hpp"
+#include "game/enemies/caracol.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/controle_fase_musica.hpp"
@@ -95,7 +96,8 @@ TEST_F(Perseguicao, WhenTheMusicHasEndedTheWallStandsStill) {
 }
 
 // The final chase in its own room, played by one player who holds right from the start, running
-// or walking, and whether the fire wall catches him before the end marker.
+// or walking and jumping the snails that come at him, and whether the fire wall catches him
+// before the end marker.
 struct Corrida {
     const char* nome;
     bool correr;
@@ -112,6 +114,12 @@ class PerseguicaoReal : public ::testing::TestWithParam<Corrida> {
         t.world->enter_room("rm_Fase_GreenLands_12");
     }
     void segurar(int botao, bool baixo) { t.tecla(tecla(t.e(), 1, botao), baixo); }
+    // A snail less than a long jump ahead of the player.
+    bool caracol_a_frente(const Jogador& j) {
+        for (const Caracol* c : t.world->all_of<Caracol>())
+            if (c->x > j.x && c->x - j.x < kDistanciaDoPulo) return true;
+        return false;
+    }
     // Plays until the level is over, for at most `limite` frames.
     void jogar(int limite) {
         const Corrida& c = GetParam();
@@ -126,11 +134,13 @@ class PerseguicaoReal : public ::testing::TestWithParam<Corrida> {
                 segurar(Botao::U, false);
                 soltou = true;
             }
+            if (!soltou && !js.empty()) segurar(Botao::O, caracol_a_frente(*js.front()));
             t.quadro();
         }
     }
     Controle_Fase_Musica& parede() { return *t.world->first<Controle_Fase_Musica>(); }
 
+    static constexpr double kDistanciaDoPulo = 300;
     testsupport::RealGame t;
 };
 
@@ -143,6 +153,7 @@ TEST_P(PerseguicaoReal, TheWallCatchesOnlyAPlayerSlowerThanItself) {
         EXPECT_TRUE(jogadores(*t.world).empty());
         EXPECT_EQ(t.e().vidas[0][1], 2);
         EXPECT_EQ(t.e().fase_terminada[11][0], 0);
+        EXPECT_EQ(t.tocados("snd_Morrer"), 0);  // the wall burnt him, no snail
     } else {
         EXPECT_EQ(c.status, 1);
         ASSERT_EQ(jogadores(*t.world).size(), 1u);
