@@ -51,6 +51,13 @@ const std::string kCollecting =
     replay_script("greenlands_1_collected.moves") + "'";
 constexpr int kOnTheHighLedge = 324, kAfterTheStomp = 480, kCollectedToMap = 640;
 
+// The level whose view rides a rail, walked and jumped to its end.
+const std::string kRailWalk =
+    "--room rm_Fase_GreenLands_3 --set 'jogador[0]=1' --set fase_selecionada=rm_Fase_GreenLands_3 "
+    "--set numero_fase_selecionada=2 --input '" +
+    replay_script("greenlands_3_walked.moves") + "'";
+constexpr int kRailWalkDone = 800;
+
 const Session& cleared() {
     static const Session run(kFromTheBoot, kBootToMap);
     return run;
@@ -286,6 +293,21 @@ TEST(PlayThrough, ClearingGreenlands1RecordsTheCherriesFoundAndKeepsTheCoins) {
     EXPECT_EQ(relido["fase_cherry0"][0][0], 1);
     EXPECT_EQ(relido["fase_cherry1"][0][0], 1);
     EXPECT_EQ(relido["fase_cherry2"][0][0], 0);
+}
+
+TEST(PlayThrough, TheScrollingLevelIsWalkedToItsEndAlongItsRail) {
+    static const Session run(kRailWalk, kRailWalkDone);
+    const json& d = run.dump;
+    EXPECT_EQ(d["room"], "rm_Fase_GreenLands_3");
+    const std::vector<json> players = instances_of(d, "Jogador");
+    const std::vector<json> ends = instances_of(d, "Final_Fase");
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(double(players[0]["x"]), double(ends[0]["x"]), 40);
+    EXPECT_EQ(times_played(d, "snd_Passou_Fase"), 1);
+    EXPECT_EQ(times_played(d, "snd_Atingido"), 0);
+    EXPECT_EQ(times_played(d, "snd_Morrer"), 0);
+    EXPECT_EQ(d["estado"]["fase_terminada"][2][0], 1);
 }
 
 }  // namespace
