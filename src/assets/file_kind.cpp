@@ -87,46 +87,24 @@ bool is_kind(const Head& head, FileKind kind) {
     return false;
 }
 
-const char* ending(FileKind kind) {
-    switch (kind) {
-        case FileKind::Svg:
-            return ".svg";
-        case FileKind::Png:
-            return ".png";
-        case FileKind::Wav:
-            return ".wav";
-        case FileKind::Midi:
-            return ".mid";
-    }
-    return "";
-}
+struct KindNames {
+    FileKind kind;
+    const char* ending;
+    const char* expected;  // what a file of the kind holds, for the message
+    const char* holding;   // what a file found to be of the kind is
+};
 
-const char* description(FileKind kind) {
-    switch (kind) {
-        case FileKind::Svg:
-            return "SVG art (an <svg element, after an optional XML declaration and comments)";
-        case FileKind::Png:
-            return "PNG art (starting with the PNG signature)";
-        case FileKind::Wav:
-            return "a WAV sound (starting RIFF....WAVE)";
-        case FileKind::Midi:
-            return "MIDI music (starting MThd)";
-    }
-    return "";
-}
+// In the order of FileKind.
+constexpr KindNames kKinds[] = {
+    {FileKind::Svg, ".svg",
+     "SVG art (an <svg element, after an optional XML declaration and comments)", "an SVG file"},
+    {FileKind::Png, ".png", "PNG art (starting with the PNG signature)", "a PNG file"},
+    {FileKind::Wav, ".wav", "a WAV sound (starting RIFF....WAVE)", "a WAV file"},
+    {FileKind::Midi, ".mid", "MIDI music (starting MThd)", "a MIDI file"},
+};
 
-const char* short_name(FileKind kind) {
-    switch (kind) {
-        case FileKind::Svg:
-            return "an SVG file";
-        case FileKind::Png:
-            return "a PNG file";
-        case FileKind::Wav:
-            return "a WAV file";
-        case FileKind::Midi:
-            return "a MIDI file";
-    }
-    return "";
+const KindNames& names(FileKind kind) {
+    return kKinds[int(kind)];
 }
 
 std::optional<FileKind> kind_by_name(const std::string& path) {
@@ -134,8 +112,8 @@ std::optional<FileKind> kind_by_name(const std::string& path) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (ext == ".midi") ext = ".mid";
-    for (FileKind k : {FileKind::Svg, FileKind::Png, FileKind::Wav, FileKind::Midi})
-        if (ext == ending(k)) return k;
+    for (const KindNames& k : kKinds)
+        if (ext == k.ending) return k.kind;
     return std::nullopt;
 }
 
@@ -143,8 +121,8 @@ std::optional<FileKind> kind_by_name(const std::string& path) {
 std::string what_it_holds(const Head& head) {
     if (!head.readable) return "; it cannot be read";
     if (head.bytes.empty()) return "; it is empty";
-    for (FileKind k : {FileKind::Svg, FileKind::Png, FileKind::Wav, FileKind::Midi})
-        if (is_kind(head, k)) return std::string("; it is ") + short_name(k);
+    for (const KindNames& k : kKinds)
+        if (is_kind(head, k.kind)) return std::string("; it is ") + k.holding;
     return "";
 }
 
@@ -156,12 +134,12 @@ std::string wrong_file_kind(const std::string& path, const std::string& shown,
     if (!named || std::find(accepted.begin(), accepted.end(), *named) == accepted.end()) {
         std::string endings;
         for (FileKind k : accepted)
-            endings += std::string(endings.empty() ? "" : " or ") + ending(k);
+            endings += std::string(endings.empty() ? "" : " or ") + names(k).ending;
         return "a file ending " + endings + "; " + shown + " does not";
     }
     Head head = read_head(path);
     if (is_kind(head, *named)) return "";
-    return shown + " to be " + description(*named) + what_it_holds(head);
+    return shown + " to be " + names(*named).expected + what_it_holds(head);
 }
 
 }  // namespace assets
