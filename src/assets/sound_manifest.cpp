@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/entry_reader.hpp"
+#include "assets/file_kind.hpp"
 #include "assets/json_file.hpp"
 #include "assets/loaders.hpp"
 
@@ -34,8 +35,11 @@ void load_sound_manifest(const std::string& dir, engine::SoundRegistry& sounds) 
         s.index = r.integer("index", 0);
         s.duration_frames = r.integer("frames", 1);
         s.file = r.text("file");
-        if (!std::filesystem::is_regular_file(join_path(dir, s.file)))
+        std::string path = join_path(dir, s.file);
+        if (!std::filesystem::is_regular_file(path))
             r.fail_key("file", "an existing file under " + dir + "; missing " + s.file);
+        std::string wrong = wrong_file_kind(path, s.file, {FileKind::Wav, FileKind::Midi});
+        if (!wrong.empty()) r.fail_key("file", wrong);
         if (sounds.find(s.name) != engine::kNoSound) r.fail_entry("defined twice");
         if (const engine::SoundInfo* other = sounds.get(s.index))
             r.fail_key("index", "an index of its own; " + std::to_string(s.index) + " is " +

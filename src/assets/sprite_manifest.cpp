@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/entry_reader.hpp"
+#include "assets/file_kind.hpp"
 #include "assets/json_file.hpp"
 #include "assets/loaders.hpp"
 
@@ -55,9 +56,13 @@ engine::SpriteInfo read_sprite(const nlohmann::json& entry, const std::string& f
     if (s.files.size() != 1 && int(s.files.size()) != s.frames)
         r.fail_key("files",
                    "one strip file or one file per frame (" + std::to_string(s.frames) + ")");
-    for (const std::string& f : s.files)
-        if (!std::filesystem::is_regular_file(join_path(dir, f)))
+    for (const std::string& f : s.files) {
+        std::string path = join_path(dir, f);
+        if (!std::filesystem::is_regular_file(path))
             r.fail_key("files", "existing files under " + dir + "; missing " + f);
+        std::string wrong = wrong_file_kind(path, f, {FileKind::Svg, FileKind::Png});
+        if (!wrong.empty()) r.fail_key("files", wrong);
+    }
     return s;
 }
 

@@ -186,12 +186,17 @@ TEST(BadRoomFiles, ValuesOfAnUnexpectedKindAreAnAssetError) {
                 HasSubstr("map: key \"width\": expected a whole number of at least 1"));
 }
 
+// The first bytes of a file of each kind the manifests name.
+const std::string kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>";
+const std::string kPng = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+const std::string kWav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16);
+const std::string kMidi = std::string("MThd\0\0\0\x06\0\x01\0\x01", 12);
+
 // A small assets folder that loads, for breaking one of its files at a time.
 struct SmallAssets : TempDir {
     SmallAssets() {
-        write("sprites/standin/spr_Um.svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
-        write("sounds/snd_Um.wav", "RIFF");
+        write("sprites/standin/spr_Um.svg", kSvg);
+        write("sounds/snd_Um.wav", kWav);
         sprites(R"({"name": "spr_Um", "size": [8, 8], "files": ["sprites/standin/spr_Um.svg"]})");
         sounds(
             R"({"name": "snd_Um", "index": 0, "kind": "effect", "frames": 3, "file": "sounds/snd_Um.wav"})");
@@ -252,6 +257,104 @@ TEST(BadManifests, AMissingArtFileIsNamed) {
     EXPECT_THAT(a.error(),
                 HasSubstr("sprite spr_Dois: key \"files\": expected existing files under " +
                           a.path() + "; missing sprites/spr_Dois.svg"));
+}
+
+// An art or sound file of the manifests with the bytes it holds; `error` is the message of the
+// load, empty when it loads.
+struct KindCase {
+    std::string file;  // art of a sprite when it starts spr_, else a sound's file
+    std::string bytes;
+    std::string error;
+};
+
+std::string load_with(const SmallAssets& a, const KindCase& c) {
+    const bool art = c.file.find("spr_") == 0;
+    std::string file = (art ? "sprites/" : "sounds/") + c.file;
+    a.write(file, c.bytes);
+    // The second frame's file, so that the message names the file of a strip that is wrong.
+    if (art)
+        a.sprites(R"({"name": "spr_Dois", "frames": 2, "size": [8, 8], "files": [)"
+                  R"("sprites/standin/spr_Um.svg", ")" +
+                  file + "\"]}");
+    else
+        a.sounds(R"({"name": "mus_Dois", "index": 0, "kind": "music", "frames": 3, "file": ")" +
+                 file + "\"}");
+    try {
+        assets::load_assets(a.path());
+    } catch (const assets::AssetError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(BadManifests, ArtAndSoundFilesMustHoldWhatTheirNamesSay) {
+    const std::string svg =
+        "key \"files\": expected sprites/spr_Dois.svg to be SVG art (an <svg "
+        "element, after an optional XML declaration and comments)";
+    const std::string png =
+        "key \"files\": expected sprites/spr_Dois.png to be PNG art (starting with the PNG "
+        "signature)";
+    const std::string wav =
+        "key \"file\": expected sounds/mus_Dois.wav to be a WAV sound (starting RIFF....WAVE)";
+    const std::string midi =
+        "key \"file\": expected sounds/mus_Dois.mid to be MIDI music (starting MThd)";
+    const std::vector<KindCase> cases = {
+        {"spr_Dois.svg", kPng, svg + "; it is a PNG file"},
+        {"spr_Dois.svg", "<html><body/></html>", svg},
+        {"spr_Dois.svg", "<svgz/>", svg},
+        {"spr_Dois.svg", "<?xml version=\"1.0\"?>\n<!-- a page -->\n<html/>", svg},
+        {"spr_Dois.svg", "", svg + "; it is empty"},
+        {"spr_Dois.png", kSvg, png + "; it is an SVG file"},
+        {"spr_Dois.png", "PNG\r\n", png},
+        {"spr_Dois.bmp", "BM",
+         "key \"files\": expected a file ending .svg or .png; "
+         "sprites/spr_Dois.bmp does not"},
+        {"spr_Dois.wav", kWav,
+         "expected a file ending .svg or .png; sprites/spr_Dois.wav does not"},
+        {"mus_Dois.wav", std::string("RIFF\0\0\0\0AVI LIST", 16), wav},
+        {"mus_Dois.wav", "RIFF", wav},
+        {"mus_Dois.wav", kMidi, wav + "; it is a MIDI file"},
+        {"mus_Dois.mid", kWav, midi + "; it is a WAV file"},
+        {"mus_Dois.mid", "MTrk", midi},
+        {"mus_Dois.ogg", "OggS",
+         "key \"file\": expected a file ending .wav or .mid; sounds/mus_Dois.ogg does not"},
+        {"mus_Dois.svg", kSvg, "expected a file ending .wav or .mid; sounds/mus_Dois.svg does not"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const KindCase& c = cases[i];
+        SmallAssets a;
+        std::string e = load_with(a, c);
+        SCOPED_TRACE("case " + std::to_string(i) + ", " + c.file);
+        const bool art = c.file.find("spr_") == 0;
+        EXPECT_THAT(
+            e, HasSubstr(art ? "teste.json: sprite spr_Dois: " : "sounds.json: sound mus_Dois: "));
+        EXPECT_THAT(e, HasSubstr(c.error));
+    }
+}
+
+TEST(BadManifests, ArtAndSoundFilesOfEveryKindLoad) {
+    const std::string long_comment = "<!-- " + std::string(2000, 'x') + " -->";
+    const std::vector<KindCase> cases = {
+        {"spr_Dois.svg", kSvg, ""},
+        {"spr_Dois.svg",
+         "\xEF\xBB\xBF <?xml version=\"1.0\"?>\r\n<?xml-stylesheet href=\"a.css\"?>\n<!-- <svg> "
+         "-->\n<!DOCTYPE svg [ <!ENTITY w \"8\"> ]>\n<svg\n width=\"8\"/>",
+         ""},
+        {"spr_Dois.svg", "<svg>" + std::string(4000, ' ') + "</svg>", ""},
+        // The check reads a few hundred bytes, and takes a prologue that goes on past them.
+        {"spr_Dois.svg", long_comment + "<svg/>", ""},
+        {"spr_Dois.SVG", kSvg, ""},
+        {"spr_Dois.png", kPng, ""},
+        {"mus_Dois.wav", kWav, ""},
+        {"mus_Dois.mid", kMidi, ""},
+        {"mus_Dois.midi", kMidi, ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const KindCase& c = cases[i];
+        SmallAssets a;
+        SCOPED_TRACE("case " + std::to_string(i) + ", " + c.file);
+        EXPECT_EQ(load_with(a, c), "");
+    }
 }
 
 TEST(BadManifests, SoundEntriesSayWhichKeyIsWrong) {

@@ -3,7 +3,9 @@
 #include "engine/keys.hpp"
 #include "game/frontend/bandeira.hpp"
 #include "game/frontend/botao_menu.hpp"
+#include "game/frontend/botao_voltar.hpp"
 #include "game/frontend/intro.hpp"
+#include "game/frontend/jogador_menu.hpp"
 #include "game/frontend/jogo_de_menu.hpp"
 #include "game/state/save_file.hpp"
 
@@ -15,24 +17,31 @@ using Kind = engine::InputEvent::Kind;
 constexpr int kCima = 'W', kBaixo = 'S', kEsquerda = 'A', kDireita = 'D', kO = 'G';
 constexpr double kJogarY = 450, kCreditosY = 600, kExitY = 750, kBandeiraX = 1700, kBandeiraY = 950;
 
+// The intro, the main menu with its buttons and flag, and an empty character selection; the
+// main menu is returned.
+engine::RoomDef& salas_do_menu(teste::JogoDeMenu& t) {
+    teste::JogoDeMenu::colocar(t.sala("rm_Intro", 0), "Intro", 0, 0);
+    engine::RoomDef& menu = t.sala("rm_Menu_Principal", 1);
+    teste::JogoDeMenu::colocar(menu, "Botao_Jogar", 960, kJogarY);
+    teste::JogoDeMenu::colocar(menu, "Botao_Creditos", 960, kCreditosY);
+    teste::JogoDeMenu::colocar(menu, "Botao_Exit", 960, kExitY);
+    teste::JogoDeMenu::colocar(menu, "Bandeira", kBandeiraX, kBandeiraY);
+    t.sala("rm_Menu_Personagens", 2);
+    return menu;
+}
+
+void abrir_menu(teste::JogoDeMenu& t) {
+    boot_state(*t.world);
+    t.world->enter_room("rm_Menu_Principal");
+    t.quadro();
+}
+
 struct MenuPrincipal : ::testing::Test {
     teste::JogoDeMenu t;
 
-    MenuPrincipal() {
-        teste::JogoDeMenu::colocar(t.sala("rm_Intro", 0), "Intro", 0, 0);
-        engine::RoomDef& menu = t.sala("rm_Menu_Principal", 1);
-        teste::JogoDeMenu::colocar(menu, "Botao_Jogar", 960, kJogarY);
-        teste::JogoDeMenu::colocar(menu, "Botao_Creditos", 960, kCreditosY);
-        teste::JogoDeMenu::colocar(menu, "Botao_Exit", 960, kExitY);
-        teste::JogoDeMenu::colocar(menu, "Bandeira", kBandeiraX, kBandeiraY);
-        t.sala("rm_Menu_Personagens", 2);
-    }
+    MenuPrincipal() { salas_do_menu(t); }
 
-    void abrir_menu() {
-        boot_state(*t.world);
-        t.world->enter_room("rm_Menu_Principal");
-        t.quadro();
-    }
+    void abrir_menu() { game::abrir_menu(t); }
     Botao_Menu* botao(const char* tipo) {
         for (Botao_Menu* b : t.world->all_of<Botao_Menu>())
             if (b->type().name == tipo) return b;
@@ -185,6 +194,104 @@ TEST_F(MenuPrincipal, MenuReleasesTouchKeysAndKeepsTheIntroMusic) {
     t.world->enter_room("rm_Menu_Principal");
     EXPECT_FALSE(t.world->input().key_held(t.e().botaoO[1]));
     EXPECT_EQ(t.tocados("mus_Intro"), 0);
+}
+
+Jogador_Menu* figura(teste::JogoDeMenu& t, const char* sprite) {
+    for (Jogador_Menu* j : t.world->all_of<Jogador_Menu>())
+        if (j->sprite_index == t.world->sprite(sprite)) return j;
+    return nullptr;
+}
+
+// The walker turns on the room's own clock, whatever the room's speed.
+TEST(FigurasDoMenu, TheWalkerGoesFivePixelsAFrameTurningEveryThreeSeconds) {
+    for (int velocidade : {60, 30}) {
+        SCOPED_TRACE("room speed " + std::to_string(velocidade));
+        teste::JogoDeMenu t;
+        salas_do_menu(t).speed = velocidade;
+        boot_state(*t.world);
+        t.world->enter_room("rm_Menu_Principal");
+        Jogador_Menu* andando = figura(t, "spr_Jogador1_Andando");
+        ASSERT_NE(andando, nullptr);
+        const int perna = 3 * velocidade;
+        const double inicio = andando->x;
+        double x = inicio;
+        for (int f = 1; f <= 3 * perna; ++f) {
+            t.quadro();
+            const int lado = (f - 1) / perna % 2 == 0 ? -1 : 1;  // left first
+            ASSERT_EQ(andando->x - x, 5 * lado) << "frame " << f;
+            ASSERT_EQ(andando->image_xscale, lado) << "frame " << f;
+            x = andando->x;
+        }
+        EXPECT_EQ(x, inicio - 5 * perna);
+        EXPECT_DOUBLE_EQ(andando->image_speed, 1);
+    }
+}
+
+TEST(FigurasDoMenu, TheOtherFiguresStandAndSoDoesOnePlacedInARoom) {
+    teste::JogoDeMenu t;
+    engine::RoomDef& menu = salas_do_menu(t);
+    teste::JogoDeMenu::colocar(menu, "Jogador_Menu", 960, 300);
+    abrir_menu(t);
+    struct Parada {
+        Jogador_Menu* figura;
+        double quadros_por_imagem;
+    };
+    std::vector<Parada> paradas = {{figura(t, "spr_Jogador2_Parado"), 5},
+                                   {figura(t, "spr_Jogador3_Spring"), 5}};
+    for (Jogador_Menu* j : t.world->all_of<Jogador_Menu>())
+        if (j->x == 960) paradas.push_back({j, 10});
+    ASSERT_EQ(paradas.size(), 3u);
+    std::vector<double> xs, imagens;
+    for (const Parada& p : paradas) {
+        ASSERT_NE(p.figura, nullptr);
+        xs.push_back(p.figura->x);
+        imagens.push_back(p.figura->image_index);
+    }
+    t.quadros(400);  // past two turns of the walker
+    for (std::size_t i = 0; i < paradas.size(); ++i) {
+        SCOPED_TRACE("figure " + std::to_string(i));
+        EXPECT_EQ(paradas[i].figura->x, xs[i]);
+        EXPECT_EQ(paradas[i].figura->hs, 0);
+        double avancou = paradas[i].figura->image_index - imagens[i];
+        if (avancou < 0) avancou += 4;
+        EXPECT_NEAR(avancou, std::fmod(400 / paradas[i].quadros_por_imagem, 4), 1e-6);
+    }
+}
+
+// On a phone the main menu shows the advertising banner, character selection takes it away
+// and the menu shows it again on the way back; no other platform asks for it.
+TEST(AnunciosDoMenu, TheMenuAddsTheBannerAndCharacterSelectionRemovesIt) {
+    const std::string banner = "add_banner cerejeira-banner";
+    struct Caso {
+        engine::PlatformKind plataforma;
+        std::vector<std::string> chamadas;
+    };
+    const std::vector<Caso> casos = {
+        {engine::PlatformKind::Phone, {banner, "remove_banner", banner}},
+        {engine::PlatformKind::Desktop, {}},
+        {engine::PlatformKind::Console, {}},
+    };
+    for (const Caso& c : casos) {
+        const bool telefone = c.plataforma == engine::PlatformKind::Phone;
+        SCOPED_TRACE(engine::platform_name(c.plataforma));
+        teste::JogoDeMenu t(c.plataforma);
+        salas_do_menu(t);
+        boot_state(*t.world);
+        const std::size_t do_boot = t.anuncios.calls().size();
+        t.world->enter_room("rm_Menu_Principal");
+        t.quadro();
+        EXPECT_EQ(t.tela.shows("ADVERTISEMENT"), telefone);
+        t.tocar_tela(960, kJogarY);
+        ASSERT_GT(t.ate_a_sala("rm_Menu_Personagens"), 0);
+        t.quadro();
+        EXPECT_FALSE(t.tela.shows("ADVERTISEMENT"));
+        t.tocar_tela(botao_voltar_x(*t.world), botao_voltar_y(*t.world));
+        ASSERT_GT(t.ate_a_sala("rm_Menu_Principal"), 0);
+        t.quadro();
+        EXPECT_EQ(t.tela.shows("ADVERTISEMENT"), telefone);
+        const std::vector<std::string>& todas = t.anuncios.calls();
+        EXPECT_EQ(std::vector<std::string>(todas.begin() + long(do_boot), todas.end()), c.chamadas);
+    }
 }
 
 }  // namespace
