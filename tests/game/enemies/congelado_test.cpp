@@ -118,6 +118,67 @@ TEST(Congelado, BlinksInItsLastThreeSeconds) {
     EXPECT_EQ(g->image_blend, azul);
 }
 
+// A strip of water surface from x 800 to 1220 whose rows run from `topo` to `topo` + 16.
+void superficie(FaseObjetos& f, double topo) {
+    engine::Instance* agua = f.criar("Nadando", 800, topo - 8);
+    agua->image_xscale = 6;
+}
+
+constexpr double kAgua = 600;  // top row of the surface strip
+
+// A snail placed in water freezes into a block that keeps its swimming.
+Congelado* nadador_congelado(FaseObjetos& f, double y) {
+    auto* c = f.criar<Caracol>(1000, y);
+    c->nadando = 1;
+    return game::Congelar(*c);
+}
+
+TEST(Congelado, AFrozenSwimmerFloatsUpAtFiveAndRestsOnTheSurface) {
+    FaseObjetos f;
+    f.chao(kChao);
+    superficie(f, kAgua);
+    Congelado* g = nadador_congelado(f, 900);
+    EXPECT_EQ(g->nadando, 1);
+    f.quadro();
+    for (int i = 0; i < 20; ++i) {
+        const double antes = g->y;
+        f.quadro();
+        EXPECT_DOUBLE_EQ(g->y, antes - 5);
+    }
+    f.quadros(100);
+    // Its bottom came up from 930 in steps of 5; 615 is the first that puts its two bottom
+    // rows in the surface.
+    EXPECT_DOUBLE_EQ(g->bbox().bottom, 615);
+    f.quadros(60);
+    EXPECT_DOUBLE_EQ(g->bbox().bottom, 615);
+    EXPECT_DOUBLE_EQ(g->vs, 0);
+}
+
+TEST(Congelado, AFrozenSwimmerAboveTheSurfaceRisesUntilACeilingStopsIt) {
+    FaseObjetos f;
+    f.chao(kChao);
+    superficie(f, kAgua);
+    f.solido(800, 200, 420, 70);
+    Congelado* g = nadador_congelado(f, 450);
+    f.quadros(2);
+    const double antes = g->y;
+    f.quadro();
+    EXPECT_DOUBLE_EQ(g->y, antes - 5);
+    f.quadros(60);
+    EXPECT_DOUBLE_EQ(g->bbox().top, 270);
+}
+
+TEST(Congelado, AFrozenEnemyThatWasNotSwimmingSinksThroughTheWater) {
+    FaseObjetos f;
+    f.chao(kChao);
+    superficie(f, kAgua);
+    auto* c = f.criar<Caracol>(1000, 560);
+    Congelado* g = game::Congelar(*c);
+    EXPECT_EQ(g->nadando, 0);
+    f.quadros(60);
+    EXPECT_DOUBLE_EQ(g->bbox().bottom, kChao);
+}
+
 TEST(Congelado, TwoFrozenEnemiesMeetingBothShatter) {
     FaseObjetos f;
     f.chao(kChao);

@@ -161,4 +161,42 @@ TEST(BlocoGeloPath, ShattersTheIceBlocksItMeets) {
     EXPECT_TRUE(f.removido(id));
 }
 
+// A ride the level's statements put in only for a level resumed from its checkpoint: a second
+// after they start its timer it goes unless the checkpoint was reached.
+enum class Marco { Nenhum, NaoAlcancado, Alcancado };
+
+class PasseioDoCheckpoint : public ::testing::TestWithParam<std::pair<Marco, bool>> {};
+
+TEST_P(PasseioDoCheckpoint, TheRideStaysOnlyWhenTheCheckpointWasReached) {
+    auto [marco, fica] = GetParam();
+    ComPasseio f;
+    if (marco != Marco::Nenhum) f.criar("Checkpoint", 3000, kChao - 70);
+    if (marco == Marco::Alcancado) {
+        f.e().checkpoint_status = 1;
+        f.e().checkpoint_nivel = f.e().numero_fase_selecionada;
+        f.e().checkpoint_mundo = f.e().mundo_selecionado;
+    }
+    const engine::InstanceId id = f.passeio->id();
+    f.passeio->set_timer(1, 60);
+    f.quadros(59);
+    ASSERT_FALSE(f.removido(id));
+    f.quadro();
+    EXPECT_EQ(f.removido(id), !fica);
+    f.quadros(120);
+    EXPECT_EQ(f.removido(id), !fica);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gelo, PasseioDoCheckpoint,
+                         ::testing::Values(std::pair{Marco::Nenhum, false},
+                                           std::pair{Marco::NaoAlcancado, false},
+                                           std::pair{Marco::Alcancado, true}));
+
+// Without its timer started a ride never asks about the checkpoint.
+TEST(BlocoGeloPath, ARideWhoseTimerIsNotStartedStays) {
+    ComPasseio f;
+    const engine::InstanceId id = f.passeio->id();
+    f.quadros(180);
+    EXPECT_FALSE(f.removido(id));
+}
+
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/objects/fase_objetos.hpp"
 #include "game/objects/moedas_invisiveis.hpp"
+#include "support/recording_audio_out.hpp"
 
 namespace {
 
@@ -84,6 +90,60 @@ TEST(BotaoMostrarMoedas, TheClockSpeedsUpAtFiveSevenNineElevenAndThirteenSeconds
     EXPECT_EQ(f.botao->relogio, 0);
     f.quadros(5 * kFps);
     EXPECT_EQ(f.botao->pitch, 7);  // it stays
+}
+
+// The voice the mixer was asked to start the clock on, 0 if none.
+int voz_do_relogio(const testsupport::RecordingAudioOut& som) {
+    for (const std::string& c : som.calls) {
+        std::istringstream in(c);
+        std::string verbo, nome;
+        int voz = 0;
+        in >> verbo >> voz >> nome;
+        if (verbo == "start" && nome == "snd_Relogio") return voz;
+    }
+    return 0;
+}
+
+// The pitches the mixer is told for `voz` in the calls from `desde` on.
+std::vector<double> pitches(const testsupport::RecordingAudioOut& som, int voz, std::size_t desde) {
+    std::vector<double> p;
+    for (std::size_t i = desde; i < som.calls.size(); ++i) {
+        std::istringstream in(som.calls[i]);
+        std::string verbo;
+        int v = 0;
+        double pitch = 0;
+        in >> verbo >> v >> pitch;
+        if (verbo == "pitch" && v == voz) p.push_back(pitch);
+    }
+    return p;
+}
+
+// What the mixer hears, frame by frame: the clock starts looping at its normal pitch and is
+// retuned on the voice it plays on at each step, never past 1.3.
+TEST(BotaoMostrarMoedas, TheMixerHearsTheClockRiseToPitchOnePointThree) {
+    ComBotao f;
+    testsupport::RecordingAudioOut som;
+    f.world->audio().set_output(som);
+    f.pisar();
+    f.quadros(kFps);
+    const int voz = voz_do_relogio(som);
+    ASSERT_NE(voz, 0);
+    EXPECT_NE(som.calls.back().find("snd_Relogio loop pitch 1.000000"), std::string::npos);
+    std::vector<std::pair<int, double>> ouvidos;  // frame after the reveal, pitch
+    for (int quadro = 1; quadro <= 16 * kFps; ++quadro) {
+        const std::size_t antes = som.calls.size();
+        f.quadro();
+        for (double p : pitches(som, voz, antes)) ouvidos.emplace_back(quadro, p);
+    }
+    const std::vector<std::pair<int, double>> esperados{{5 * kFps - 1, 1.1},  {7 * kFps - 1, 1.15},
+                                                        {9 * kFps - 1, 1.2},  {11 * kFps - 1, 1.25},
+                                                        {13 * kFps - 1, 1.3}, {15 * kFps - 1, 1.3}};
+    ASSERT_EQ(ouvidos.size(), esperados.size());
+    for (std::size_t i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(ouvidos[i].first, esperados[i].first) << "step " << i + 2;
+        EXPECT_NEAR(ouvidos[i].second, esperados[i].second, 1e-6) << "step " << i + 2;
+    }
+    EXPECT_EQ(som.calls.back(), "stop " + std::to_string(voz));  // timed out
 }
 
 TEST(BotaoMostrarMoedas, TheLastCoinStopsTheClockAndPlaysTheJingle) {

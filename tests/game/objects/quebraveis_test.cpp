@@ -144,6 +144,97 @@ TEST(BlocoGelo, ADiveBreaksTheBlockUnderTheFeetAndBounces) {
     EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 2);  // the dive's and the block's own
 }
 
+// Ice falling into water far below: the surface strip's rows run from 600 to 615, and a
+// player stands on the floor well away, whose splash the block borrows.
+struct ComAgua : FaseObjetos {
+    static constexpr double kAgua = 600;
+    Jogador* j;
+    ComAgua() {
+        chao(kChao);
+        engine::Instance* agua = criar("Nadando", 0, kAgua - 8);
+        agua->image_xscale = kLargura / 70;
+        j = jogador(0, 300, kChao);
+    }
+    int respingos() {
+        return world->particles().particle_count(j->particulas.sistema,
+                                                 j->particulas.tipos[game::Particula::Respingo]);
+    }
+};
+
+TEST(BlocoGelo, EnteringTheWaterSplashesFadesAndSinksAtTen) {
+    ComAgua f;
+    f.quadro();
+    auto* g = f.criar<Bloco_Gelo>(1000, 400);
+    g->vs = 20;
+    const engine::InstanceId g_id = g->id();
+    for (int i = 0; i < 30 && f.tocados("snd_Entrou_Agua") == 0; ++i) {
+        f.quadro();
+        if (f.tocados("snd_Entrou_Agua") == 0) {
+            EXPECT_EQ(g->nadando, 0);
+            EXPECT_DOUBLE_EQ(g->image_alpha, 1);
+        }
+    }
+    ASSERT_EQ(f.tocados("snd_Entrou_Agua"), 1);
+    EXPECT_GE(g->bbox().top, ComAgua::kAgua);  // its top row reached the surface
+    EXPECT_LT(g->bbox().top, ComAgua::kAgua + 16);
+    EXPECT_EQ(g->nadando, 1);
+    EXPECT_DOUBLE_EQ(g->image_alpha, 0.5);
+    EXPECT_DOUBLE_EQ(g->vs, 10);
+    EXPECT_EQ(f.respingos(), 18);
+    while (!f.removido(g_id) && f.world->frame() < 120) {
+        const double y = g->y;
+        f.quadro();
+        if (f.removido(g_id)) break;
+        EXPECT_DOUBLE_EQ(g->vs, 10);  // no gravity in water
+        EXPECT_DOUBLE_EQ(g->y, y + 10);
+    }
+    EXPECT_TRUE(f.removido(g_id));  // landing at 10 shatters it
+    EXPECT_EQ(f.tocados("snd_Entrou_Agua"), 1);
+    EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 1);
+}
+
+// Without gravity in the water a slow block keeps its speed and comes to rest whole.
+TEST(BlocoGelo, ASlowBlockSinksAtItsOwnSpeedAndRestsWhole) {
+    ComAgua f;
+    auto* g = f.criar<Bloco_Gelo>(1000, 800);
+    g->nadando = 1;
+    g->vs = 3;
+    const engine::InstanceId g_id = g->id();
+    f.quadro();
+    EXPECT_DOUBLE_EQ(g->y, 803);
+    EXPECT_DOUBLE_EQ(g->vs, 3);
+    f.quadros(80);
+    ASSERT_FALSE(f.removido(g_id));
+    EXPECT_DOUBLE_EQ(g->bbox().bottom, kChao);
+    EXPECT_EQ(f.tocados("snd_Quebrando_Gelo"), 0);
+}
+
+TEST(BlocoGelo, OutsideTheViewItFallsThroughTheWaterUnnoticed) {
+    ComAgua f;
+    auto* g = f.criar<Bloco_Gelo>(2500, 400);
+    g->vs = 20;
+    f.quadros(12);
+    EXPECT_GT(g->bbox().top, ComAgua::kAgua + 16);
+    EXPECT_EQ(g->nadando, 0);
+    EXPECT_DOUBLE_EQ(g->image_alpha, 1);
+    EXPECT_GT(g->vs, 20);
+    EXPECT_EQ(f.tocados("snd_Entrou_Agua"), 0);
+    EXPECT_EQ(f.respingos(), 0);
+}
+
+// A block resting with its bottom row in the surface counts as out of the water.
+TEST(BlocoGelo, ABlockWhoseBottomIsAtTheSurfaceIsOutOfTheWater) {
+    ComAgua f;
+    f.solido(900, ComAgua::kAgua + 10, 200, 70);
+    auto* g = f.criar<Bloco_Gelo>(1000, ComAgua::kAgua + 10 - 35);
+    g->nadando = 1;
+    g->image_alpha = 0.5;
+    f.quadro();
+    EXPECT_EQ(g->nadando, 0);
+    EXPECT_DOUBLE_EQ(g->image_alpha, 1);
+    EXPECT_EQ(f.tocados("snd_Entrou_Agua"), 0);
+}
+
 TEST(CriadorGelo, MakesABlockEveryTempoFramesTheFirstAfterThreeSeconds) {
     FaseObjetos f;
     auto* c = f.criar<game::Criador_Gelo>(1000, 300);
