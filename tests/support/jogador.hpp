@@ -17,4 +17,9 @@ inline game::Jogador* criar_jogador(engine::World& world, int slot, double x, do
     return j;
 }
 
+// How many of the player's particles of one kind are alive.
+inline int particulas(engine::World& world, const game::Jogador& j, int particula) {
+    return world.particles().particle_count(j.particulas.sistema, j.particulas.tipos[particula]);
+}
+
 }  // namespace testsupport

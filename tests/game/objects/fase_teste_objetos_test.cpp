@@ -6,6 +6,7 @@
 #include "cli/input_script.hpp"
 #include "cli/run_binary.hpp"
 #include "game/player/jogador.hpp"
+#include "support/jogador.hpp"
 #include "support/real_game.hpp"
 
 namespace {
@@ -65,8 +66,7 @@ struct JogadaNoMundo : testsupport::RealGame {
         return world->first<game::Jogador>();
     }
     int chamas(const game::Jogador& j) {
-        return world->particles().particle_count(j.particulas.sistema,
-                                                 j.particulas.tipos[game::Particula::Chama]);
+        return testsupport::particulas(*world, j, game::Particula::Chama);
     }
 };
 

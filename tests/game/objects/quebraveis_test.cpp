@@ -155,10 +155,7 @@ struct ComAgua : FaseObjetos {
         agua->image_xscale = kLargura / 70;
         j = jogador(0, 300, kChao);
     }
-    int respingos() {
-        return world->particles().particle_count(j->particulas.sistema,
-                                                 j->particulas.tipos[game::Particula::Respingo]);
-    }
+    int respingos() { return testsupport::particulas(*world, *j, game::Particula::Respingo); }
 };
 
 TEST(BlocoGelo, EnteringTheWaterSplashesFadesAndSinksAtTen) {
