@@ -1,5 +1,5 @@
 """What a player meets along a level's stand-in course: coins, the level's three cherries, a coin
-block, a crystal block, a box or a brick, and one or two snails.
+block, a crystal block, a box or a brick, one or two snails, and the ground of its world.
 
 The courses share their landmarks (the two ledges, the pit, the step, the end marker), so the
 objects are placed against them; the room's number chooses among the places, the counts, the
@@ -8,6 +8,14 @@ the same. Nothing stands in a runner's way: blocks and bricks hang a jump above 
 player walks under them), boxes are not solid, and snails walk flat floor out of reach of the
 start points, the pit and the step. A one-way step between the ledges lets a player climb to
 the high ledge, where a cherry waits and the crystal comes up out of its block.
+
+Each world's ground brings its own pieces. From the fourth level on, GreenLands and Mushroom
+hang an earth block high over the floor before the pit, hidden until a player passes under it
+and falling behind a runner. The Kids world bridges its pit with falling floor, keeps a silver
+coin after the first coins and a show-coins button on the high ledge, whose hidden coins hang
+beyond the ledge for a jump. The Ice world adds a stretch of its own before the end: an ice
+spawner dropping slabs across the floor, a sliding ice block in a trench between two posts,
+and an ice ride that carries a player over a wide pit.
 """
 
 import hashlib
@@ -31,6 +39,14 @@ CRYSTAL_BLOCKS = ["Bloco_Cristal_Vermelho", "Bloco_Cristal_Azul", "Bloco_Cristal
 # The crystal block's centre under the high ledge, from its left end: the crystal comes up
 # through the ledge, where a player stands in its way.
 CRYSTALS_AT = [3 * TILE // 2, 2 * TILE, 5 * TILE // 2]
+EARTH_OVER_FLOOR = 560  # its 600 px watch line reaches through a player on the floor
+EARTH_BLOCK_WORLDS = ("GreenLands", "Mushroom")
+EARTH_BLOCK_LEVELS = range(3, 10)  # the fourth to the tenth; the eleventh and twelfth are special
+HIDDEN_COIN_ARC = [170, 215, 200, 120]  # over the high ledge, one tile apart: a running jump
+ICE_STRETCH = 35 * TILE  # what the Ice world's stretch adds to a course
+ICE_PIT, ICE_PIT_W = 18 * TILE, 8 * TILE  # the wide pit, from the stretch's start
+SLAB_OVER_FLOOR = 12 * TILE  # from the top of the view a slab falls and shatters on the floor
+SLAB_EVERY = 120  # two seconds between slabs
 
 
 def pick(number, question, choices):
@@ -50,6 +66,8 @@ class Landmarks:
     pit: int
     has_pit: bool
     end: int
+    world: str = ""
+    ice_stretch: int = 0  # where the Ice world's stretch starts, or 0
 
 
 def coin_row(c, x, y, count, name="coins"):
@@ -96,11 +114,58 @@ def snail(c, x, floor):
     c.add("Caracol", x, floor - 30, name="snail")
 
 
+def earth_block(c, x, floor):
+    c.add("Bloco_Grama", x, floor - EARTH_OVER_FLOOR, name="earth block",
+          properties=[prop("visible", "bool", False)])
+
+
+def falling_bridge(c, pit, floor):
+    for i in range(3):
+        c.add("Chao_Caindo", pit + TILE * i, floor, TILE, TILE, name="falling floor")
+
+
+def hidden_coins(c, high, floor):
+    """A show-coins button in the middle of the high ledge and its coins in an arc beyond the
+    ledge's right end: a jump off the ledge passes through them, a jump from the floor stays
+    far below."""
+    top = floor - HIGH_LEDGE
+    c.add("Botao_Mostrar_Moedas", high + 3 * TILE // 2, top, name="show-coins button")
+    for i, over in enumerate(HIDDEN_COIN_ARC):
+        c.add("Moeda_Invisivel", high + 7 * TILE // 2 + TILE * i, top - over, name="hidden coin")
+
+
+def ice_stretch(c, s, floor):
+    """Slabs falling across the floor, a sliding block between two posts, and the ride over
+    the wide pit, which course_room leaves open at ICE_PIT."""
+    c.add("Criador_Gelo", s + 5 * TILE // 2, floor - SLAB_OVER_FLOOR, name="ice spawner",
+          properties=[prop("tempo", "int", SLAB_EVERY), prop("tamanhoX", "float", 3)])
+    c.block(s + 6 * TILE, floor - TILE, TILE, TILE, "post")
+    c.block(s + 15 * TILE, floor - TILE, TILE, TILE, "post")
+    c.add("Bloco_Movel_Gelo", s + 11 * TILE, floor - TILE // 2, name="sliding ice block")
+    coin_row(c, s + 8 * TILE, floor - TILE - COIN_OVER_FLOOR, 5, "coins over the trench")
+    c.add("Bloco_Gelo_Path", s + ICE_PIT + 3 * TILE // 2, floor + TILE // 2, name="ice ride")
+    coin_row(c, s + ICE_PIT + 4 * TILE, floor - COIN_OVER_JUMP, 3, "coins over the wide pit")
+
+
+def world_ground(c, level, m, high):
+    if m.world in EARTH_BLOCK_WORLDS and level in EARTH_BLOCK_LEVELS:
+        earth_block(c, m.pit - TILE // 2, m.floor)
+    if m.world == "Kids":
+        falling_bridge(c, m.pit, m.floor)
+        hidden_coins(c, high, m.floor)
+    if m.ice_stretch:
+        ice_stretch(c, m.ice_stretch, m.floor)
+
+
 def course_objects(c, number, level, m):
     f, ledges, pit = m.floor, m.ledges, m.pit
     high = ledges + HIGH_LEDGE_FROM_LOW
-    coin_row(c, m.last_start + 2 * TILE + pick(number, "first coins", 3) * TILE // 2,
-             f - COIN_OVER_FLOOR, 3 + pick(number, "first coin count", 3))
+    first_coins = 3 + pick(number, "first coin count", 3)
+    first_x = m.last_start + 2 * TILE + pick(number, "first coins", 3) * TILE // 2
+    coin_row(c, first_x, f - COIN_OVER_FLOOR, first_coins)
+    if m.world == "Kids":
+        c.add("Moeda_Prateada", first_x + TILE * first_coins, f - COIN_OVER_FLOOR,
+              name="silver coin")
     c.platform(ledges + 4 * TILE, f - STEP_HEIGHT, 2 * TILE, "step up to the ledges")
     low_coins = 2 + pick(number, "low ledge coins", 3)
     coin_row(c, ledges + TILE // 2 + (4 - low_coins) * TILE // 2, f - LOW_LEDGE - COIN_OVER_FLOOR,
@@ -132,6 +197,7 @@ def course_objects(c, number, level, m):
     coin_row(c, first - 4 * TILE, f - COIN_OVER_JUMP, 3, "coins over the snail's walk")
     if level >= 2 and pick(number, "second snail", 2):
         snail(c, max(ledges + 7 * TILE // 2, m.last_start + SNAIL_CLEARANCE + SNAIL_WALK), f)
+    world_ground(c, level, m, high)
 
 
 def arena_objects(c, number, floor, ledge, ledge_end, pit, end):

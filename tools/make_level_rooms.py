@@ -4,7 +4,8 @@
 Until a level is laid out for real, its room holds a short course of its own, sized for its
 start points: a floor with a pit, a few platforms and a block to jump, walls at both ends,
 a checkpoint, the level controller, the camera and the end marker, and along it the coins,
-the three cherries, the blocks and the snails that tools/level_objects.py places. The rooms
+the three cherries, the blocks, the snails and the world's own ground that
+tools/level_objects.py places; an Ice course runs longer, over a second, wide pit. The rooms
 that the game's start code gives something special get it here too: the scrolling camera rail
 of rm_Fase_GreenLands_3, the (not started) rail of rm_Fase_GreenLands_11, the start line and
 the fire wall of the final chase rm_Fase_GreenLands_12 and the loading cover of rm_Fase_Ice_10.
@@ -20,14 +21,15 @@ import json
 import math
 import os
 
-from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, LOW_LEDGE, STEP_BLOCK, Landmarks,
-                           arena_objects, course_objects)
+from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, ICE_PIT, ICE_PIT_W, ICE_STRETCH,
+                           LOW_LEDGE, STEP_BLOCK, Landmarks, arena_objects, course_objects)
 from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
 
 VIEW_W, VIEW_H = 1920, 1080
 MARK = "course"  # the name of the object layer this generator writes
 FEET = 45  # a player's feet below its origin
 COURSE = 3640  # the course's length after the start points
+ICE_STRETCH_FROM_PIT = 26 * TILE  # past the ledge before the end
 WALL = 16 * TILE  # the end walls: higher than any jump
 ARENA_PIT, ARENA_LEDGE, ARENA_LEDGE_W = 840, 420, 280  # rm_Fase_GreenLands_11's one screen
 
@@ -105,6 +107,15 @@ class Course:
         self.add(self.oneway, x, y, w, 20, name=name)
 
 
+def floor_pieces(c, floor, width, height, gaps):
+    """The floor from wall to wall, open at each (left edge, width) gap."""
+    names = ["floor", "floor after the pit", "floor after the wide pit"]
+    x = 0
+    for i, (left, w) in enumerate(gaps + [(width, 0)]):
+        c.block(x, floor, left - x, height - floor, names[i])
+        x = left + w
+
+
 def course_room(world, level, starts, ice):
     name = "rm_Fase_%s_%d" % (world, level + 1)
     first_x = min(x for x, _ in starts)
@@ -113,8 +124,9 @@ def course_room(world, level, starts, ice):
     floor = up_to_tile(start_y + FEET)
     one_screen = name == "rm_Fase_GreenLands_11"  # the boss's rail holds the view still
     chase = name == "rm_Fase_GreenLands_12"
+    stretch = ICE_STRETCH if ice and not one_screen and not chase else 0
     width = up_to_tile(VIEW_W) if one_screen else max(up_to_tile(VIEW_W),
-                                                      up_to_tile(last_x + COURSE))
+                                                      up_to_tile(last_x + COURSE) + stretch)
     height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
     c = Course(ice)
     world_index = [w[0] for w in WORLDS].index(world)
@@ -128,11 +140,11 @@ def course_room(world, level, starts, ice):
 
     pit_x = ARENA_PIT if one_screen else up_to_tile(last_x + 1260)
     pit = None if chase else pit_x
-    if pit is None:
-        c.block(0, floor, width, height - floor, "floor")
-    else:
-        c.block(0, floor, pit, height - floor, "floor")
-        c.block(pit + 3 * TILE, floor, width - pit - 3 * TILE, height - floor, "floor after the pit")
+    stretch_x = pit_x + ICE_STRETCH_FROM_PIT if stretch else 0
+    gaps = [] if pit is None else [(pit, 3 * TILE)]
+    if stretch:
+        gaps.append((stretch_x + ICE_PIT, ICE_PIT_W))
+    floor_pieces(c, floor, width, height, gaps)
     wall_top = max(0, floor - WALL)
     c.block(0, wall_top, TILE, floor - wall_top, "left wall")
     c.block(width - TILE, wall_top, TILE, floor - wall_top, "right wall")
@@ -153,7 +165,8 @@ def course_room(world, level, starts, ice):
         arena_objects(c, number, floor, ARENA_LEDGE, ARENA_LEDGE + ARENA_LEDGE_W, pit, end_x)
     else:
         # The chase has no pit: its objects stand where the pit would be.
-        course_objects(c, number, level, Landmarks(floor, last_x, x0, pit_x, not chase, end_x))
+        course_objects(c, number, level, Landmarks(floor, last_x, x0, pit_x, not chase, end_x,
+                                                   world, stretch_x))
 
     if name == "rm_Fase_GreenLands_3":
         rail_y = floor - 400

@@ -69,3 +69,9 @@ shot power_tints_and_frozen_snail 200 '' --room rm_Teste_Objetos "${four[@]}" \
     --set 'power_up[0]=0' --set 'power_up[1]=1' --set 'power_up[2]=2' --set 'power_up[3]=4'
 shot fire_power 430 "$(cat "$root/tests/replays/rm_teste_objetos.moves")" \
     --room rm_Teste_Objetos "${one[@]}" "${level1[@]}"
+shot ice_ground 485 "$(cat "$root/tests/replays/ice_1_ground.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Ice_1 --set numero_fase_selecionada=0 \
+    --set mundo_selecionado=1 --set mundo_Atual=1
+shot kids_ground 462 "$(cat "$root/tests/replays/kids_1_ground.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Kids_1 --set numero_fase_selecionada=0 \
+    --set mundo_selecionado=4 --set mundo_Atual=4
