@@ -14,7 +14,7 @@ hang an earth block high over the floor before the pit, hidden until a player pa
 and falling behind a runner. The Kids world bridges its pit with falling floor, keeps a silver
 coin after the first coins and a show-coins button on the high ledge, whose hidden coins hang
 beyond the ledge for a jump. The Ice world adds a stretch of its own before the end: an ice
-spawner dropping slabs across the floor, a sliding ice block in a trench between two posts,
+spawner dropping slabs or pillars across the floor, a sliding ice block in a trench between two posts,
 and an ice ride that carries a player over a wide pit.
 """
 
@@ -45,8 +45,10 @@ EARTH_BLOCK_LEVELS = range(3, 10)  # the fourth to the tenth; the eleventh and t
 HIDDEN_COIN_ARC = [170, 215, 200, 120]  # over the high ledge, one tile apart: a running jump
 ICE_STRETCH = 35 * TILE  # what the Ice world's stretch adds to a course
 ICE_PIT, ICE_PIT_W = 18 * TILE, 8 * TILE  # the wide pit, from the stretch's start
-SLAB_OVER_FLOOR = 12 * TILE  # from the top of the view a slab falls and shatters on the floor
-SLAB_EVERY = 120  # two seconds between slabs
+SPAWNER_OVER_FLOOR = 12 * TILE  # from the top of the view the ice falls and shatters on the floor
+# What an ice spawner drops: a wide slab every two seconds or a tall pillar every second.
+SPAWNER_KINDS = [(3, 1, 120), (1, 4, 60)]
+RIDE_SPEEDS = [6, 4]
 
 
 def pick(number, question, choices):
@@ -134,27 +136,31 @@ def hidden_coins(c, high, floor):
         c.add("Moeda_Invisivel", high + 7 * TILE // 2 + TILE * i, top - over, name="hidden coin")
 
 
-def ice_stretch(c, s, floor):
-    """Slabs falling across the floor, a sliding block between two posts, and the ride over
-    the wide pit, which course_room leaves open at ICE_PIT."""
-    c.add("Criador_Gelo", s + 5 * TILE // 2, floor - SLAB_OVER_FLOOR, name="ice spawner",
-          properties=[prop("tempo", "int", SLAB_EVERY), prop("tamanhoX", "float", 3)])
+def ice_stretch(c, number, s, floor):
+    """Ice falling across the floor, a sliding block between two posts, and the ride over the
+    wide pit, which course_room leaves open at ICE_PIT."""
+    wide, tall, every = SPAWNER_KINDS[pick(number, "ice spawner", len(SPAWNER_KINDS))]
+    c.add("Criador_Gelo", s + 5 * TILE // 2, floor - SPAWNER_OVER_FLOOR, name="ice spawner",
+          properties=[prop("tempo", "int", every), prop("tamanhoX", "float", wide),
+                      prop("tamanhoY", "float", tall)])
     c.block(s + 6 * TILE, floor - TILE, TILE, TILE, "post")
     c.block(s + 15 * TILE, floor - TILE, TILE, TILE, "post")
     c.add("Bloco_Movel_Gelo", s + 11 * TILE, floor - TILE // 2, name="sliding ice block")
     coin_row(c, s + 8 * TILE, floor - TILE - COIN_OVER_FLOOR, 5, "coins over the trench")
-    c.add("Bloco_Gelo_Path", s + ICE_PIT + 3 * TILE // 2, floor + TILE // 2, name="ice ride")
+    c.add("Bloco_Gelo_Path", s + ICE_PIT + 3 * TILE // 2, floor + TILE // 2, name="ice ride",
+          properties=[prop("velocidade", "float",
+                           RIDE_SPEEDS[pick(number, "ride speed", len(RIDE_SPEEDS))])])
     coin_row(c, s + ICE_PIT + 4 * TILE, floor - COIN_OVER_JUMP, 3, "coins over the wide pit")
 
 
-def world_ground(c, level, m, high):
+def world_ground(c, number, level, m, high):
     if m.world in EARTH_BLOCK_WORLDS and level in EARTH_BLOCK_LEVELS:
         earth_block(c, m.pit - TILE // 2, m.floor)
     if m.world == "Kids":
         falling_bridge(c, m.pit, m.floor)
         hidden_coins(c, high, m.floor)
     if m.ice_stretch:
-        ice_stretch(c, m.ice_stretch, m.floor)
+        ice_stretch(c, number, m.ice_stretch, m.floor)
 
 
 def course_objects(c, number, level, m):
@@ -197,7 +203,7 @@ def course_objects(c, number, level, m):
     coin_row(c, first - 4 * TILE, f - COIN_OVER_JUMP, 3, "coins over the snail's walk")
     if level >= 2 and pick(number, "second snail", 2):
         snail(c, max(ledges + 7 * TILE // 2, m.last_start + SNAIL_CLEARANCE + SNAIL_WALK), f)
-    world_ground(c, level, m, high)
+    world_ground(c, number, level, m, high)
 
 
 def arena_objects(c, number, floor, ledge, ledge_end, pit, end):
