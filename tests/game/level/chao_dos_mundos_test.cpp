@@ -68,13 +68,11 @@ TEST_P(ChaoDosMundos, HoldsThePiecesOfItsWorldAndNoOthers) {
     ASSERT_NE(def, nullptr);
     std::map<std::string, int> tem;
     for (const engine::PlacedInstance& p : def->instances) ++tem[p.type];
+    std::map<std::string, int> esperado = pecas_esperadas(sala());
     for (const char* tipo :
          {"Criador_Gelo", "Bloco_Movel_Gelo", "Bloco_Gelo_Path", "Chao_Caindo", "Moeda_Prateada",
-          "Botao_Mostrar_Moedas", "Moeda_Invisivel", "Bloco_Grama"}) {
-        const std::map<std::string, int> esperado = pecas_esperadas(sala());
-        const auto it = esperado.find(tipo);
-        EXPECT_EQ(tem[tipo], it == esperado.end() ? 0 : it->second) << tipo;
-    }
+          "Botao_Mostrar_Moedas", "Moeda_Invisivel", "Bloco_Grama"})
+        EXPECT_EQ(tem[tipo], esperado[tipo]) << tipo;
 }
 
 // Asleep, the earth block is out of a jump's reach, and its watch line goes down through a
