@@ -33,13 +33,14 @@ ICE_STRETCH_FROM_PIT = 26 * TILE  # past the ledge before the end
 WALL = 16 * TILE  # the end walls: higher than any jump
 ARENA_PIT, ARENA_LEDGE, ARENA_LEDGE_W = 840, 420, 280  # rm_Fase_GreenLands_11's one screen
 
-# World word, first room number, background sprite, sky colour, ground of ice.
+# World word, first room number, background sprite, sky colour, ground of ice. The sky colour is
+# the top of the background picture, so that a view higher than the picture shows more sky.
 WORLDS = [
-    ("GreenLands", 10, "spr_Fundo_7", "#5FA8E8", False),
-    ("Ice", 22, "spr_Fundo_15", "#BFE6FF", True),
-    ("Mushroom", 34, "spr_Fundo_14", "#7E57C2", False),
-    ("Kids", 46, "spr_Fundo_13", "#FFE082", False),
-    ("Candy", 58, "spr_Fundo_12", "#F8BBD0", False),
+    ("GreenLands", 10, "spr_Fundo_7", "#B23453", False),
+    ("Ice", 22, "spr_Fundo_15", "#B25D34", True),
+    ("Mushroom", 34, "spr_Fundo_14", "#B23472", False),
+    ("Kids", 46, "spr_Fundo_13", "#8A34B2", False),
+    ("Candy", 58, "spr_Fundo_12", "#3445B2", False),
 ]
 
 
