@@ -8,13 +8,13 @@
 
 #include "assets/asset_test_support.hpp"
 #include "game/enemies/inimigo_pai.hpp"
+#include "game/level/sala_real.hpp"
 #include "game/level/salas_fase.hpp"
 #include "game/objects/bloco_gelo_path.hpp"
 #include "game/objects/bloco_grama.hpp"
 #include "game/objects/bloco_movel_gelo.hpp"
 #include "game/objects/chao_caindo.hpp"
 #include "game/objects/moedas_invisiveis.hpp"
-#include "support/real_game.hpp"
 
 namespace game {
 namespace {
@@ -38,11 +38,7 @@ std::map<std::string, int> pecas_esperadas(const SalaFase& s) {
     return {};
 }
 
-// The first solid row under (x, y).
-double chao_abaixo(engine::World& w, double x, double y, bool plataformas = true) {
-    while (y < w.room().height && !chao_em(w, x, y, plataformas)) ++y;
-    return y;
-}
+using salatest::chao_abaixo;
 
 // The first solid column from x going `passo` px a time along row y, up to `alcance` px.
 double solido_ao_lado(engine::World& w, double x, double y, double passo, double alcance) {
@@ -51,17 +47,7 @@ double solido_ao_lado(engine::World& w, double x, double y, double passo, double
     return -1;
 }
 
-class ChaoDosMundos : public ::testing::TestWithParam<int>, protected testsupport::RealGame {
-  protected:
-    const SalaFase& sala() { return salas_fase()[GetParam()]; }
-    void entrar() {
-        Estado_Jogo& e = jogo.estado;
-        e.jogador = {1, 0, 0, 0};
-        e.mundo_selecionado = e.mundo_Atual = sala().mundo;
-        e.numero_fase_selecionada = sala().fase;
-        world->enter_room(sala().nome);
-    }
-};
+class ChaoDosMundos : public salatest::SalaReal {};
 
 TEST_P(ChaoDosMundos, HoldsThePiecesOfItsWorldAndNoOthers) {
     const engine::RoomDef* def = assettest::game_assets().rooms.find(sala().nome);
@@ -80,7 +66,7 @@ TEST_P(ChaoDosMundos, HoldsThePiecesOfItsWorldAndNoOthers) {
 TEST_P(ChaoDosMundos, TheEarthBlockHangsOutOfReachAndWatchesTheFloor) {
     entrar();
     for (Bloco_Grama* b : world->all_of<Bloco_Grama>()) {
-        const double chao = chao_abaixo(*world, b->x, b->bbox().bottom + 1);
+        const double chao = chao_abaixo(*world, b->x, b->bbox().bottom + 1, true);
         EXPECT_GT(chao - b->bbox().bottom, kAlcanceDoPulo);
         EXPECT_LE(chao - b->y, kVigiaTerra);
         EXPECT_FALSE(b->visible);
@@ -110,7 +96,8 @@ TEST_P(ChaoDosMundos, TheFallingFloorBridgesAPitLevelWithTheFloor) {
         esquerda = std::min(esquerda, b.left);
         direita = std::max(direita, b.right);
         topo = b.top;
-        EXPECT_EQ(chao_abaixo(*world, (b.left + b.right) / 2, b.bottom + 1), world->room().height)
+        EXPECT_EQ(chao_abaixo(*world, (b.left + b.right) / 2, b.bottom + 1, true),
+                  world->room().height)
             << c->x;
     }
     if (direita == 0) return;
@@ -147,15 +134,13 @@ TEST_P(ChaoDosMundos, TheIceRideStartsAtTheFloorsEdgeAndStopsAcrossAPit) {
         ASSERT_GE(fim, 0);
         EXPECT_GT(fim - b.right, 3 * kTile);  // too wide to jump from a standing start
         for (double x = b.left; x < fim; x += 5)
-            EXPECT_EQ(chao_abaixo(*world, x, b.bottom + 1), world->room().height) << x;
+            EXPECT_EQ(chao_abaixo(*world, x, b.bottom + 1, true), world->room().height) << x;
         EXPECT_FALSE(chao_em(*world, fim, b.top - 1));  // the far floor is level with the ride
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, ChaoDosMundos, ::testing::Range(0, kSalasFase),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(salas_fase()[info.param].nome).substr(8);
-                         });
+                         salatest::nome_do_teste);
 
 }  // namespace
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/level/controle_fase.hpp"
 #include "game/level/final_fase.hpp"
 #include "game/level/jogadores.hpp"
+#include "game/level/sala_real.hpp"
 #include "game/level/salas_fase.hpp"
 #include "game/objects/blocos.hpp"
 #include "game/objects/tijolo.hpp"
@@ -33,24 +34,9 @@ double numero(const engine::PlacedInstance& p) {
     return 0;
 }
 
-// The first solid under (x, y), as a row.
-double chao_abaixo(engine::World& w, double x, double y) {
-    while (y < w.room().height && !chao_em(w, x, y, false)) ++y;
-    return y;
-}
+using salatest::chao_abaixo;
 
-// The game's own level rooms, as the asset files hold them, run in a headless world.
-class SalasReais : public ::testing::TestWithParam<int>, protected testsupport::RealGame {
-  protected:
-    const SalaFase& sala() { return salas_fase()[GetParam()]; }
-    void entrar(std::array<double, kSlots> jogando) {
-        Estado_Jogo& e = jogo.estado;
-        e.jogador = jogando;
-        e.mundo_selecionado = e.mundo_Atual = sala().mundo;
-        e.numero_fase_selecionada = sala().fase;
-        world->enter_room(sala().nome);
-    }
-};
+class SalasReais : public salatest::SalaReal {};
 
 TEST_P(SalasReais, HoldsItsNumberAControllerFirstACameraAndAnEnd) {
     const engine::RoomDef* def = assettest::game_assets().rooms.find(sala().nome);
@@ -110,7 +96,8 @@ TEST_P(SalasReais, EveryBlockCanBeWalkedUnderAndHitFromBelow) {
         if (!dynamic_cast<Bloco_Pago*>(i) && !dynamic_cast<Tijolo*>(i)) continue;
         ++blocos;
         const engine::Box b = i->bbox();
-        const double vao = chao_abaixo(*world, (b.left + b.right) / 2, b.bottom + 1) - b.bottom;
+        const double vao =
+            chao_abaixo(*world, (b.left + b.right) / 2, b.bottom + 1, false) - b.bottom;
         EXPECT_GT(vao, kAlturaJogador) << i->type().name;
         EXPECT_LT(vao, kAlcanceDoPulo) << i->type().name;
     }
@@ -171,9 +158,7 @@ TEST_P(SalasReais, ALonePlayerFallingOutFailsTheLevelAndTheConfirmReturnsToTheMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, SalasReais, ::testing::Range(0, kSalasFase),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(salas_fase()[info.param].nome).substr(8);
-                         });
+                         salatest::nome_do_teste);
 
 // The scrolling level: the view rides its rail at 3 pixels a frame to the rail's end, whatever
 // the player does.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/enemies/inimigo_pai.hpp"
+#include "game/level/salas_fase.hpp"
+#include "game/state/estado_jogo.hpp"
+#include "support/real_game.hpp"
+
+namespace game::salatest {
+
+// The first solid row under (x, y), or the room's height when there is none.
+inline double chao_abaixo(engine::World& w, double x, double y, bool plataformas) {
+    while (y < w.room().height && !chao_em(w, x, y, plataformas)) ++y;
+    return y;
+}
+
+// One of the game's own level rooms, by its place in the level table, as the asset files hold
+// it, entered as its world map enters it in a headless world.
+class SalaReal : public ::testing::TestWithParam<int>, protected testsupport::RealGame {
+  protected:
+    const SalaFase& sala() { return salas_fase()[GetParam()]; }
+    void entrar(std::array<double, kSlots> jogando = {1, 0, 0, 0}) {
+        Estado_Jogo& e = jogo.estado;
+        e.jogador = jogando;
+        e.mundo_selecionado = e.mundo_Atual = sala().mundo;
+        e.numero_fase_selecionada = sala().fase;
+        world->enter_room(sala().nome);
+    }
+};
+
+// A level room's test name: its room name without "rm_Fase_".
+inline std::string nome_do_teste(const ::testing::TestParamInfo<int>& info) {
+    return std::string(salas_fase()[info.param].nome).substr(8);
+}
+
+}  // namespace game::salatest
