@@ -44,6 +44,7 @@ EARTH_BLOCK_WORLDS = ("GreenLands", "Mushroom")
 EARTH_BLOCK_LEVELS = range(3, 10)  # the fourth to the tenth; the eleventh and twelfth are special
 HIDDEN_COIN_ARC = [170, 215, 200, 120]  # over the high ledge, one tile apart: a running jump
 ICE_STRETCH = 35 * TILE  # what the Ice world's stretch adds to a course
+ICE_STRETCH_FROM_PIT = 26 * TILE  # its start, past the ledge before the end
 ICE_PIT, ICE_PIT_W = 18 * TILE, 8 * TILE  # the wide pit, from the stretch's start
 SPAWNER_OVER_FLOOR = 12 * TILE  # from the top of the view the ice falls and shatters on the floor
 # What an ice spawner drops: a wide slab every two seconds or a tall pillar every second.

@@ -22,14 +22,14 @@ import math
 import os
 
 from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, ICE_PIT, ICE_PIT_W, ICE_STRETCH,
-                           LOW_LEDGE, STEP_BLOCK, Landmarks, arena_objects, course_objects)
+                           ICE_STRETCH_FROM_PIT, LOW_LEDGE, STEP_BLOCK, Landmarks, arena_objects,
+                           course_objects)
 from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
 
 VIEW_W, VIEW_H = 1920, 1080
 MARK = "course"  # the name of the object layer this generator writes
 FEET = 45  # a player's feet below its origin
 COURSE = 3640  # the course's length after the start points
-ICE_STRETCH_FROM_PIT = 26 * TILE  # past the ledge before the end
 WALL = 16 * TILE  # the end walls: higher than any jump
 ARENA_PIT, ARENA_LEDGE, ARENA_LEDGE_W = 840, 420, 280  # rm_Fase_GreenLands_11's one screen
 
