@@ -21,6 +21,7 @@ import json
 import math
 import os
 
+from level_features import RoomInfo, features_of
 from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, ICE_PIT, ICE_PIT_W, ICE_STRETCH,
                            ICE_STRETCH_FROM_PIT, LOW_LEDGE, STEP_BLOCK, Landmarks, arena_objects,
                            course_objects)
@@ -76,6 +77,17 @@ STARTS = {
 }
 
 
+# The music index of each level, which tells the feature modules what kind of place it is
+# (9 the cave, 10 the snow, 11 the night...).
+MUSIC = {
+    "GreenLands": [0, 1, 3, 0, 9, 0, 3, 1, 3, 0, 4, 6],
+    "Ice": [10, 2, 3, 10, 3, 11, 3, 1, 2, 9, 10, 4],
+    "Mushroom": [16, 17, 16, 17, 3, 11, 0, 16, 17, 3, 16, 4],
+    "Kids": [0, 1, 3, 0, 9, 11, 16, 0, 10, 3, 17, 2],
+    "Candy": [18, 0, 0, 18, 18, 18] + [18] * 6,
+}
+
+
 def up_to_tile(v):
     return int(math.ceil(v / TILE) * TILE)
 
@@ -113,7 +125,7 @@ def floor_pieces(c, floor, width, height, gaps):
     names = ["floor", "floor after the pit", "floor after the wide pit"]
     x = 0
     for i, (left, w) in enumerate(gaps + [(width, 0)]):
-        c.block(x, floor, left - x, height - floor, names[i])
+        c.block(x, floor, left - x, height - floor, names[i] if i < len(names) else "floor")
         x = left + w
 
 
@@ -126,12 +138,15 @@ def course_room(world, level, starts, ice):
     one_screen = name == "rm_Fase_GreenLands_11"  # the boss's rail holds the view still
     chase = name == "rm_Fase_GreenLands_12"
     stretch = ICE_STRETCH if ice and not one_screen and not chase else 0
-    width = up_to_tile(VIEW_W) if one_screen else max(up_to_tile(VIEW_W),
-                                                      up_to_tile(last_x + COURSE) + stretch)
-    height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
-    c = Course(ice)
     world_index = [w[0] for w in WORLDS].index(world)
     number = WORLDS[world_index][1] + level
+    room = RoomInfo(name, world, level, number, MUSIC[world][level], (last_x, start_y))
+    features = features_of(room)
+    extra = sum(f.width for f in features)
+    width = up_to_tile(VIEW_W) if one_screen else max(up_to_tile(VIEW_W),
+                                                      up_to_tile(last_x + COURSE) + stretch + extra)
+    height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
+    c = Course(ice)
 
     controller = []
     if name == "rm_Fase_Ice_10":
@@ -145,7 +160,14 @@ def course_room(world, level, starts, ice):
     gaps = [] if pit is None else [(pit, 3 * TILE)]
     if stretch:
         gaps.append((stretch_x + ICE_PIT, ICE_PIT_W))
-    floor_pieces(c, floor, width, height, gaps)
+    # The feature stretches follow the world's own, one after another.
+    feature_x = (stretch_x + ICE_STRETCH) if stretch else pit_x + ICE_STRETCH_FROM_PIT
+    starts_at = []
+    for f in features:
+        starts_at.append(feature_x)
+        gaps.extend((feature_x + left, w) for left, w in f.gaps)
+        feature_x += f.width
+    floor_pieces(c, floor, width, height, sorted(gaps))
     wall_top = max(0, floor - WALL)
     c.block(0, wall_top, TILE, floor - wall_top, "left wall")
     c.block(width - TILE, wall_top, TILE, floor - wall_top, "right wall")
@@ -168,6 +190,11 @@ def course_room(world, level, starts, ice):
         # The chase has no pit: its objects stand where the pit would be.
         course_objects(c, number, level, Landmarks(floor, last_x, x0, pit_x, not chase, end_x,
                                                    world, stretch_x))
+    room.landmarks = Landmarks(floor, last_x, x0 if not one_screen else ARENA_LEDGE, pit_x,
+                               pit is not None, end_x, world, stretch_x)
+    room.width, room.height = width, height
+    for f, x in zip(features, starts_at):
+        f.place(c, x, floor, room)
 
     if name == "rm_Fase_GreenLands_3":
         rail_y = floor - 400

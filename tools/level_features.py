@@ -1,0 +1,55 @@
+"""The feature stretches that the object families add to the stand-in courses.
+
+Each family of level objects (devices, enemies, weapons, weather...) keeps its placements in a
+module of its own, `tools/features_<family>.py`, found here by its name, so that families never
+edit one shared file. Such a module defines
+
+    def features(room) -> list of Feature
+
+where `room` is a RoomInfo. A Feature may widen the course by `width` pixels (its stretch,
+laid after the world's own stretch and before the ledge, coin block and snails of the end),
+open `gaps` in the floor (pairs of left edge and width, relative to the stretch's start), and
+`place(c, x, floor, room)` its objects, with `x` the stretch's start. A feature with no width
+places its objects anywhere along the course (clouds, decorations, a torch).
+
+Rooms that no module names are written exactly as before.
+"""
+
+import glob
+import importlib
+import os
+from dataclasses import dataclass, field
+from typing import Callable, List, Tuple
+
+
+@dataclass
+class RoomInfo:
+    name: str  # rm_Fase_<World>_<n>
+    world: str
+    level: int  # 0 to 11
+    number: int  # the room number, which picks among a module's choices
+    music: int  # the level's music index
+    start: Tuple[int, int]  # the right-most start point
+    landmarks: object = None  # level_objects.Landmarks, filled in before place() runs
+    width: int = 0  # the room's width, filled in before place() runs
+    height: int = 0
+
+
+@dataclass
+class Feature:
+    place: Callable
+    width: int = 0
+    gaps: List[Tuple[int, int]] = field(default_factory=list)
+
+
+def feature_modules():
+    here = os.path.dirname(os.path.abspath(__file__))
+    names = sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(here, "features_*.py")))
+    return [importlib.import_module(n) for n in names]
+
+
+def features_of(room):
+    found = []
+    for module in feature_modules():
+        found.extend(module.features(room))
+    return found
