@@ -31,6 +31,8 @@ struct Inimigo_Pai : engine::Instance {
 
     // The kind's row of the contact rules; a type of another row says so here.
     virtual RegraContato regra() const { return RegraContato::Pisavel; }
+    // True for the kinds a fire or ice ball breaks on without harming or freezing them.
+    virtual bool imune_a_bolas() const { return false; }
     // False while a player's touch does nothing at all (a squashed slime, a boss being hurt).
     virtual bool tocavel() const { return true; }
     // What a successful stomp does to the enemy, after the player has bounced: by default it
