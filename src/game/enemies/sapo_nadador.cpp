@@ -44,8 +44,8 @@ void Sapo_Nadador::on_step() {
     if (removed()) return;
     if (!ativado) {
         vs = 0;
-        if (Dentro_View(*this)) ativado = 1;
-        return;
+        if (!Dentro_View(*this)) return;
+        ativado = 1;
     }
     if (!correndo(*this, kTimerBracada)) set_timer(kTimerBracada, world().room_speed() / 2.0);
     image_index = num::gt(vs, 0) ? 1 : 0;
