@@ -75,3 +75,8 @@ shot ice_ground 485 "$(cat "$root/tests/replays/ice_1_ground.moves")" --room rm_
 shot kids_ground 462 "$(cat "$root/tests/replays/kids_1_ground.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Kids_1 --set numero_fase_selecionada=0 \
     --set mundo_selecionado=4 --set mundo_Atual=4
+# Candy 5 as the player jumps at the fly, with the pool's fish and frog ahead.
+shot flying_enemies 352 "$(cat "$root/tests/replays/candy_5_fly_and_pool.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set 'power_up[0]=1' \
+    --set fase_selecionada=rm_Fase_Candy_5 --set numero_fase_selecionada=4 \
+    --set mundo_selecionado=3 --set mundo_Atual=3
