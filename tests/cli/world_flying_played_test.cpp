@@ -23,6 +23,11 @@ std::string candy_5(const std::string& moves) {
 }
 
 const std::string kBee = candy_5("candy_5_bee_sting.moves");
+const std::string kGhost =
+    "--room rm_Intro_Fase --set 'jogador[0]=1' --set 'power_up[0]=1'"
+    " --set fase_selecionada=rm_Fase_Mushroom_6 --set numero_fase_selecionada=5"
+    " --set mundo_selecionado=2 --set mundo_Atual=2 --input '" +
+    replay_script("mushroom_6_ghost_and_torch.moves") + "'";
 const std::string kPool = candy_5("candy_5_fly_and_pool.moves");
 
 constexpr double kFloor = 630, kFeet = 45;
@@ -98,6 +103,31 @@ TEST(CandyPool, ASwimmerHurtsThePlayerInThePoolAndItSwimsOutOnTheFarSide) {
     EXPECT_EQ(double(o["y"]), kFloor - kFeet);
     EXPECT_EQ(times_played(out.dump, "snd_Atingido"), 1);
     EXPECT_EQ(out.dump["estado"]["vidas"][0][1], 3);
+}
+
+TEST(MushroomGhost, TheLungingGhostVanishesAtTheTorchLeavingItsFleeingAfterimage) {
+    const Session before(kGhost, 360), after(kGhost, 372);
+    EXPECT_EQ(instances_of(before.dump, "Fantasma").size(), 1u);
+    EXPECT_TRUE(instances_of(after.dump, "Fantasma").empty());
+    const std::vector<json> torches = instances_of(after.dump, "Tocha");
+    const std::vector<json> images = instances_of(after.dump, "Fantasma_Duble");
+    ASSERT_EQ(torches.size(), 1u);
+    ASSERT_FALSE(images.empty());
+    const json& fled = images.back();
+    EXPECT_EQ(fled["frame"], 1);
+    EXPECT_GT(double(fled["x"]), double(torches[0]["x"]));
+    EXPECT_LT(double(fled["x"]) - double(torches[0]["x"]), 90 + 20 + 28);  // flame to box
+    EXPECT_LT(double(player(after.dump)["x"]), double(torches[0]["x"]));
+}
+
+TEST(MushroomGhost, ThePlayerWaitsOutTheAfterimageAndWalksPastTheTorchUnhurt) {
+    const Session faded(kGhost, 440), on(kGhost, 540);
+    EXPECT_TRUE(instances_of(faded.dump, "Fantasma_Duble").empty());
+    const std::vector<json> torches = instances_of(on.dump, "Tocha");
+    ASSERT_EQ(torches.size(), 1u);
+    EXPECT_GT(double(player(on.dump)["x"]), double(torches[0]["x"]) + 250);
+    EXPECT_EQ(times_played(on.dump, "snd_Atingido"), 0);
+    EXPECT_EQ(power(on.dump), 1);
 }
 
 }  // namespace
