@@ -134,8 +134,8 @@ ROOMS = {
                                        goo_spawner(0, 10.0, 2.0), floor_piece("Barnacle", 40)),
     "rm_Fase_Candy_4": lambda: stretch(goo_spawner(0, 10.0, 2.0), floor_piece("Barnacle", 40),
                                        cage(1)),
-    "rm_Fase_Kids_4": lambda: stretch(walker("Joaninha", comportamento=1), ceiling_goo(),
-                                      ice_double()),
+    "rm_Fase_Kids_4": lambda: stretch(ice_double(), walker("Joaninha", comportamento=1),
+                                      ceiling_goo()),
 }
 
 
