@@ -111,7 +111,12 @@ def poker():
     return 2 * TILE + GAP, place
 
 
+RUN_OUT = 8 * TILE  # open floor after the last piece, where the end's snail walks
+
+
 def stretch(*pieces):
+    pieces = pieces + ((RUN_OUT, lambda c, x, floor, room: None),)
+
     def place(c, x, floor, room):
         for width, put in pieces:
             put(c, x, floor, room)
