@@ -67,11 +67,19 @@ TEST_P(SalasTerrestres, StandsInItsRoomsBetweenTheStartAndTheEnd) {
     }
 }
 
+std::vector<Onde> andam() {
+    std::vector<Onde> out;
+    for (const Onde& o : kOnde)
+        if (o.anda) out.push_back(o);
+    return out;
+}
+
+class AndamEntrePostes : public ::testing::TestWithParam<Onde> {};
+
 // Entered as the map enters it: walkers have a floor under them and a post on each side, so
 // that none roams down the course.
-TEST_P(SalasTerrestres, WalkersStandOnFloorBetweenTwoPosts) {
+TEST_P(AndamEntrePostes, OnFloorBetweenTwoPosts) {
     const Onde& onde = GetParam();
-    if (!onde.anda) GTEST_SKIP() << "it keeps its place";
     for (const std::string& nome : onde.salas) {
         testsupport::RealGame jogo;
         jogo.jogo.estado.jogador = {1, 0, 0, 0};
@@ -94,6 +102,8 @@ TEST_P(SalasTerrestres, WalkersStandOnFloorBetweenTwoPosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inimigos, SalasTerrestres, ::testing::ValuesIn(kOnde),
+                         [](const auto& info) { return std::string(info.param.tipo); });
+INSTANTIATE_TEST_SUITE_P(Inimigos, AndamEntrePostes, ::testing::ValuesIn(andam()),
                          [](const auto& info) { return std::string(info.param.tipo); });
 
 }  // namespace
