@@ -15,7 +15,7 @@ from make_rooms import TILE, prop
 
 POST = 2 * TILE  # a jump clears it; a slime's hop (120 px) and a shell do not
 PEN = 12 * TILE  # from post to post
-CAGE_ROOF = 4 * TILE  # the roof's top over the floor; its bottom a tile lower
+CAGE_ROOF = 6 * TILE  # the roof's top over the floor; its bottom a tile lower: a saw at the top clears a runner
 CEILING_ROOF = 4 * TILE
 GAP = 3 * TILE  # open floor between two pieces
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -70,8 +71,14 @@ TEST(GroundEnemiesPlayed, TheSlimeIsSquashedNotDefeated) {
     EXPECT_EQ(lives(run.dump), 3);
 }
 
-TEST(GroundEnemiesPlayed, TheSawInItsCageKillsThePlayerRunningIntoIt) {
-    const Session run(kPens, 720);
+TEST(GroundEnemiesPlayed, TheSawComingDownInItsCageKillsThePlayerStoppedUnderIt) {
+    const Session under(kPens, 720), run(kPens, 740);
+    const std::vector<json> saw = instances_of(under.dump, "Spinner");
+    ASSERT_EQ(saw.size(), 1u);
+    const json player = instances_of(under.dump, "Jogador").at(0);
+    EXPECT_LT(std::abs(double(player["x"]) - double(saw[0]["x"])), 50);  // passed in under it
+    EXPECT_GT(double(saw[0]["fields"]["vs"]), 0);                        // as it comes down
+    EXPECT_EQ(lives(under.dump), 3);
     EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 1);
     EXPECT_EQ(lives(run.dump), 2);
     EXPECT_EQ(instances_of(run.dump, "Spinner").size(), 1u);
