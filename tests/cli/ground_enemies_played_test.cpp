@@ -25,6 +25,7 @@ std::string level_run(const std::string& room, int level, int world, const std::
 
 const std::string kPens =
     level_run("rm_Fase_GreenLands_7", 6, 0, "greenlands_7_ground_enemies.moves");
+const std::string kCleared = level_run("rm_Fase_GreenLands_7", 6, 0, "greenlands_7_cleared.moves");
 const std::string kBlueSlime = level_run("rm_Fase_Candy_1", 0, 3, "candy_1_blue_slime.moves");
 const std::string kRide = level_run("rm_Fase_Kids_4", 3, 4, "kids_4_ice_double_ride.moves");
 
@@ -83,6 +84,15 @@ TEST(GroundEnemiesPlayed, TheSawComingDownInItsCageKillsThePlayerStoppedUnderIt)
     EXPECT_EQ(lives(run.dump), 2);
     EXPECT_EQ(instances_of(run.dump, "Spinner").size(), 1u);
     EXPECT_GT(times_played(run.dump, "snd_Spinner"), 0);
+}
+
+TEST(GroundEnemiesPlayed, TheCourseThroughThePensIsClearedUnhurtAndTheMapShown) {
+    const Session run(kCleared, 960);
+    EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_1");
+    EXPECT_EQ(run.dump["estado"]["fase_terminada"][6][0], 1);
+    EXPECT_EQ(times_played(run.dump, "snd_Atingido"), 0);
+    EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 0);
+    EXPECT_EQ(frames_of(run.dump, "snd_Stomp").size(), 4u);  // the earth block and three pens
 }
 
 TEST(GroundEnemiesPlayed, TheBlueSlimeSplitsIntoFourSmallOnesThatSpareThePlayerHalfASecond) {
