@@ -88,6 +88,17 @@ TEST(JogadorDeGeloProjetil, CarriesAPlayerStandingOnItAtTenPixelsAFrame) {
     EXPECT_EQ(j->power_up, game::Poder::Vermelho);
 }
 
+TEST(JogadorDeGeloProjetil, ARiderHeldBackByALowCeilingWhileTheBlockSlidesOnIsHurt) {
+    Deslizando s;
+    game::Jogador* j = s.f.jogador(0, 1000, kChao - 70, game::Poder::Vermelho);
+    s.f.solido(1100, kChao - 70 - 300, 70, 290);  // its bottom 10 px over the block's top
+    s.f.quadros(20);
+    EXPECT_EQ(j->power_up, game::Poder::Nenhum);
+    EXPECT_EQ(s.f.tocados("snd_Atingido"), 1);
+    EXPECT_FALSE(s.b->removed());  // it went on under the ceiling
+    EXPECT_GT(s.b->x, 1150);
+}
+
 TEST(JogadorDeGeloProjetil, HurtsAPlayerInItsPathOnceAndSlidesOn) {
     Deslizando s;
     game::Jogador* j = s.f.jogador(0, 1200, kChao, game::Poder::Vermelho);
