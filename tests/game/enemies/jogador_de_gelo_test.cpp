@@ -141,4 +141,17 @@ TEST(JogadorDeGelo, OutsideTheActiveRegionItNeitherFormsNorThrows) {
     EXPECT_EQ(f.quantos("Jogador_De_Gelo_Projetil"), 0);
 }
 
+TEST(JogadorDeGeloProjetil, OutsideTheActiveRegionItStandsStill) {
+    Deslizando s(3500);
+    for (int i = 0; i < 30; ++i) {
+        game::Ativar_Regiao(*s.f.world);
+        s.f.quadro();
+    }
+    EXPECT_DOUBLE_EQ(s.b->x, 3500);
+    s.f.world->view().area.x = 2500;
+    game::Ativar_Regiao(*s.f.world);
+    s.f.quadro();
+    EXPECT_DOUBLE_EQ(s.b->x, 3510);
+}
+
 }  // namespace
