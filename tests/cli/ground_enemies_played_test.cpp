@@ -27,10 +27,11 @@ const std::string kPens =
     level_run("rm_Fase_GreenLands_7", 6, 0, "greenlands_7_ground_enemies.moves");
 const std::string kCleared = level_run("rm_Fase_GreenLands_7", 6, 0, "greenlands_7_cleared.moves");
 const std::string kBlueSlime = level_run("rm_Fase_Candy_1", 0, 3, "candy_1_blue_slime.moves");
+const std::string kIce = level_run("rm_Fase_Ice_5", 4, 1, "ice_5_blue_slime_and_ice_double.moves");
 const std::string kRide = level_run("rm_Fase_Kids_4", 3, 4, "kids_4_ice_double_ride.moves");
 
 constexpr double kFeet = 45;  // a player's feet below its origin
-constexpr double kKids4Floor = 1820;
+constexpr double kKids4Floor = 1820, kIce5Floor = 1750;
 
 std::vector<int> frames_of(const json& dump, const std::string& sound) {
     std::vector<int> f;
@@ -126,6 +127,22 @@ TEST(GroundEnemiesPlayed, TheIceDoublesBlockCarriesThePlayerToThePostAndShatters
     EXPECT_EQ(instances_of(riding1.dump, "Jogador_De_Gelo").at(0)["frame"], 0);
     EXPECT_TRUE(instances_of(after.dump, "Jogador_De_Gelo_Projetil").size() <= 1u);
     EXPECT_EQ(times_played(after.dump, "snd_Quebrando_Gelo"), 1);
+    EXPECT_EQ(times_played(after.dump, "snd_Atingido"), 0);
+    EXPECT_EQ(lives(after.dump), 3);
+}
+
+TEST(GroundEnemiesPlayed, InTheIceWorldTheBlueSlimeSplitsAndTheDoublesBlockIsRidden) {
+    const Session split(kIce, 770), riding0(kIce, 1030), riding1(kIce, 1034), after(kIce, 1060);
+    const std::vector<json> small = instances_of(split.dump, "Slime_Azul");
+    ASSERT_EQ(small.size(), 4u);
+    for (const json& s : small) EXPECT_EQ(s["fields"]["pai"], 0);
+    const json p0 = instances_of(riding0.dump, "Jogador").at(0);
+    const json p1 = instances_of(riding1.dump, "Jogador").at(0);
+    EXPECT_EQ(double(p0["y"]), kIce5Floor - 70 - kFeet);
+    EXPECT_EQ(double(p1["y"]), kIce5Floor - 70 - kFeet);
+    EXPECT_EQ(double(p1["x"]) - double(p0["x"]), -40);  // carried at 10 px a frame
+    EXPECT_EQ(instances_of(riding1.dump, "Jogador_De_Gelo_Projetil").size(), 1u);
+    EXPECT_EQ(frames_of(after.dump, "snd_Stomp").size(), 1u);
     EXPECT_EQ(times_played(after.dump, "snd_Atingido"), 0);
     EXPECT_EQ(lives(after.dump), 3);
 }
