@@ -80,3 +80,13 @@ shot flying_enemies 352 "$(cat "$root/tests/replays/candy_5_fly_and_pool.moves")
     --room rm_Intro_Fase "${one[@]}" --set 'power_up[0]=1' \
     --set fase_selecionada=rm_Fase_Candy_5 --set numero_fase_selecionada=4 \
     --set mundo_selecionado=3 --set mundo_Atual=3
+# Mushroom 5 run past its ceiling goo and over a fountain drop: the goo spawner, a poker risen,
+# a barnacle and a caged saw in view.
+shot ground_enemies_mushroom_5 436 $'5 key down G\n6 key up G\n20 key down D\n20 key down T
+110 key down G\n126 key up G\n150 key down G\n166 key up G\n330 key down G\n346 key up G
+412 key down G\n428 key up G' --room rm_Intro_Fase "${one[@]}" \
+    --set fase_selecionada=rm_Fase_Mushroom_5 --set numero_fase_selecionada=4 \
+    --set mundo_selecionado=2 --set mundo_Atual=2
+shot ice_double_throwing 396 "$(cat "$root/tests/replays/kids_4_ice_double_ride.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Kids_4 \
+    --set numero_fase_selecionada=3 --set mundo_selecionado=4 --set mundo_Atual=4

@@ -47,7 +47,7 @@ void horizontal(Inimigo_Pai& e, bool plataformas) {
     }
 }
 
-void vertical(Inimigo_Pai& e, bool plataformas) {
+void vertical(Inimigo_Pai& e, bool plataformas, bool quicar) {
     const int n = passos(e.vs);
     for (int i = 0; i < n && !e.removed(); ++i) {
         const int s = num::sign(e.vs);
@@ -55,7 +55,7 @@ void vertical(Inimigo_Pai& e, bool plataformas) {
         if (!bloqueado(e, e.x, e.y + s, plataformas)) {
             e.y += s;
         } else {
-            e.vs = 0;
+            e.vs = quicar ? -e.vs : 0;
             e.pousou();
         }
     }
@@ -64,9 +64,9 @@ void vertical(Inimigo_Pai& e, bool plataformas) {
 }  // namespace
 
 void Movimento_Simples(Inimigo_Pai& e, const Opcoes_Movimento& o) {
-    horizontal(e, o.plataformas_bloqueiam);
+    if (o.andar_de_lado) horizontal(e, o.plataformas_bloqueiam && o.plataformas_de_lado);
     if (e.removed()) return;
-    vertical(e, o.plataformas_bloqueiam);
+    vertical(e, o.plataformas_bloqueiam, o.quicar_vertical);
     if (e.removed()) return;
     if (num::lt(e.vs, o.queda_maxima)) e.vs += o.gravidade;
     if (num::gt(e.hs, 0))

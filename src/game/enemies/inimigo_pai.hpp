@@ -67,6 +67,9 @@ struct Opcoes_Movimento {
     bool plataformas_bloqueiam = true;  // one-way platforms block an enemy from every side
     double gravidade = 1;
     double queda_maxima = 30;
+    bool plataformas_de_lado = true;  // false: a one-way platform never stops a sideways step
+    bool andar_de_lado = true;        // false: the type takes its sideways steps itself
+    bool quicar_vertical = false;     // a blocked vertical step reverses `vs` instead of stopping
 };
 
 // The motion most enemies share: sideways, then up or down, pixel by pixel against solids,

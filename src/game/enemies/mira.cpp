@@ -8,10 +8,6 @@
 
 namespace game {
 
-Jogador* jogador_mais_proximo(const engine::Instance& e) {
-    return static_cast<Jogador*>(e.world().nearest(e.x, e.y, engine::type<Jogador>()));
-}
-
 Jogador* jogador_no_circulo(engine::World& w, double x, double y, double raio) {
     return static_cast<Jogador*>(w.collision_circle(x, y, raio, engine::type<Jogador>()));
 }
@@ -22,10 +18,6 @@ double direcao_para(const engine::Instance& de, double x, double y) {
 
 void mover_para(engine::Instance& e, const engine::Instance& alvo, double velocidade) {
     e.motion_set(direcao_para(e, alvo.x, alvo.y), velocidade);
-}
-
-int lado_de(const engine::Instance& e, const engine::Instance& alvo) {
-    return alvo.x < e.x ? -1 : 1;
 }
 
 }  // namespace game

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/instance.hpp"
+#include "game/enemies/alvos.hpp"
 
 namespace game {
 
-struct Jogador;
-
 // How the enemies that aim find and follow a player.
-
-// The player nearest to the enemy's origin, or none.
-Jogador* jogador_mais_proximo(const engine::Instance& e);
 
 // A player whose collision shape the circle of radius `raio` around (x, y) touches.
 Jogador* jogador_no_circulo(engine::World& w, double x, double y, double raio);
@@ -19,9 +15,6 @@ double direcao_para(const engine::Instance& de, double x, double y);
 
 // Sets the engine's motion toward `alvo`'s origin at `velocidade`, as it stands now.
 void mover_para(engine::Instance& e, const engine::Instance& alvo, double velocidade);
-
-// -1 if `alvo` stands left of `e`'s origin, else +1.
-int lado_de(const engine::Instance& e, const engine::Instance& alvo);
 
 // A running timer reads anything but -1, even 0 in the frame its handler ran.
 inline bool correndo(const engine::Instance& e, int timer) {
