@@ -204,7 +204,7 @@ ESTRELA = dict(
     form=["A", "A", "B", "B", "A"])
 
 COGUMELOS = dict(
-    level=-1.2, name="mus_Fase_Cogumelos", tempo=100, meter=4, key=54, minor=True, lead_octave=1,
+    level=1.8, name="mus_Fase_Cogumelos", tempo=100, meter=4, key=54, minor=True, lead_octave=1,
     lead=BASSOON, harmony=MARIMBA, bass=ACOUSTIC_BASS, lead_volume=100, harmony_volume=72,
     harmony_style="arpeggio", bass_style="root_fifth", drums="cave",
     sections={
