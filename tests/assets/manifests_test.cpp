@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "asset_test_support.hpp"
 
@@ -228,17 +231,54 @@ WavHeader read_wav(const fs::path& p) {
     return h;
 }
 
+// An effect's samples: what a listener hears as clipping, a click at either end, or loudness.
+struct EffectLevels {
+    int peak = 0, first = 0, last = 0;
+    double rms = 0;
+};
+
+EffectLevels read_samples(const fs::path& p, const WavHeader& h) {
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    std::vector<std::int16_t> samples(h.data_bytes / 2);
+    in.seekg(size - std::streamoff(h.data_bytes));
+    in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(h.data_bytes));
+    EffectLevels l;
+    if (samples.empty()) return l;
+    double sum = 0;
+    for (std::int16_t v : samples) {
+        l.peak = std::max(l.peak, std::abs(int(v)));
+        sum += double(v) * v;
+    }
+    l.first = std::abs(int(samples.front()));
+    l.last = std::abs(int(samples.back()));
+    l.rms = std::sqrt(sum / samples.size()) / 32768;
+    return l;
+}
+
 TEST(GameAssets, EffectsAreShortMonoWavsAsLongAsTheManifestSays) {
     const assets::Assets& a = game_assets();
+    double quietest = 1, loudest = 0;
     for (const auto& [index, s] : a.sounds.all()) {
         if (s.kind != engine::SoundKind::Effect) continue;
+        SCOPED_TRACE(s.name);
         WavHeader h = read_wav(fs::path(a.dir) / s.file);
-        ASSERT_EQ(h.channels, 1) << s.name;
-        ASSERT_EQ(h.bits, 16) << s.name;
+        ASSERT_EQ(h.channels, 1);
+        ASSERT_EQ(h.bits, 16);
+        // The mixer runs at 44100 Hz: an effect at its rate is never resampled.
+        EXPECT_EQ(h.rate, 44100);
         double samples = h.data_bytes / 2.0;
-        EXPECT_LT(samples / h.rate, 1.0) << s.name;
-        EXPECT_EQ(s.duration_frames, int(std::ceil(samples * 60 / h.rate))) << s.name;
+        EXPECT_LT(samples / h.rate, 1.0);
+        EXPECT_EQ(s.duration_frames, int(std::ceil(samples * 60 / h.rate)));
+        const EffectLevels l = read_samples(fs::path(a.dir) / s.file, h);
+        EXPECT_LT(l.peak, 32767) << "clipped";
+        EXPECT_LT(l.first, 330) << "a step at its start clicks";
+        EXPECT_LT(l.last, 330) << "a step at its end clicks";
+        quietest = std::min(quietest, l.rms);
+        loudest = std::max(loudest, l.rms);
     }
+    // Every effect as loud as the others, within 3 dB.
+    EXPECT_LT(20 * std::log10(loudest / quietest), 3.0);
 }
 
 // What a one-track MIDI file holds that makes a tune its own and loopable.
@@ -246,6 +286,9 @@ struct MidiTune {
     int format = -1, tracks = 0, ticks_per_quarter = 0;
     long long end_tick = 0;         // where the end-of-track event stands: the loop point
     long long quarter_us = 500000;  // the tempo
+    int beats_per_bar = 4;          // from the time signature
+    std::set<int> channels;         // those that play notes
+    int hanging = 0;                // notes still sounding at the end of the track
     int program = -1;               // the first channel's instrument
     std::set<int> pitch_classes;    // of the melody's notes: with the tonic, key and mode
     int tonic = -1;                 // the pitch class of the bass's first note
@@ -284,15 +327,21 @@ MidiTune read_midi(const fs::path& file) {
             const std::uint8_t type = std::uint8_t(b.at(at++));
             const std::uint32_t length = read_vlq(b, at);
             if (type == 0x51) t.quarter_us = big_endian(b, at, 3);
+            if (type == 0x58) t.beats_per_bar = std::uint8_t(b.at(at));
             if (type == 0x2F) t.end_tick = tick;
             at += length;
         } else if ((status & 0xF0) == 0xC0) {
             if ((status & 0x0F) == 0 && t.program < 0) t.program = std::uint8_t(b.at(at));
             at += 1;
+        } else if ((status & 0xF0) == 0xB0) {
+            at += 2;
         } else {
             const int pitch_class = std::uint8_t(b.at(at)) % 12;
+            const bool on = (status & 0xF0) == 0x90 && b.at(at + 1) != 0;
             if (status == 0x90) t.pitch_classes.insert(pitch_class);
             if (status == 0x91 && t.tonic < 0) t.tonic = pitch_class;
+            if (on) t.channels.insert(status & 0x0F);
+            t.hanging += on ? 1 : -1;
             at += 2;
         }
     }
@@ -312,7 +361,10 @@ TEST(GameAssets, MusicTracksAreLoopableTunesOfTheirOwnAsLongAsTheManifestSays) {
         ASSERT_EQ(t.tracks, 1);
         ASSERT_GT(t.ticks_per_quarter, 0);
         // The end of the track is the loop point, a whole number of bars long.
-        EXPECT_EQ(t.end_tick % (4 * t.ticks_per_quarter), 0);
+        EXPECT_EQ(t.end_tick % (t.beats_per_bar * t.ticks_per_quarter), 0);
+        // A melody, its harmony, a bass line and percussion on General MIDI's drum channel.
+        EXPECT_EQ(t.channels, (std::set<int>{0, 1, 2, 9}));
+        EXPECT_EQ(t.hanging, 0) << "a note rings on past the loop point";
         const double seconds = double(t.end_tick) / t.ticks_per_quarter * t.quarter_us / 1e6;
         EXPECT_EQ(s.duration_frames, int(std::ceil(seconds * 60 - 1e-9)));
         EXPECT_GT(s.duration_frames, 60);
