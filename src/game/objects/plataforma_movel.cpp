@@ -32,8 +32,11 @@ void Plataforma_Movel::on_alarm(int timer) {
     double& v = velocidade_atual();
     switch (timer) {
         case kTimerPrimeiraPerna:
+            // Timer 1 comes after timer 0 in this same frame's countdown and loses a frame
+            // at once; without the extra frame the first leg would fall one step short and
+            // the platform would creep back a little with every round trip.
             v = primeiro_sentido() * velocidade;
-            set_timer(kTimerFimDaPerna, tempo_movimento * fps);
+            set_timer(kTimerFimDaPerna, tempo_movimento * fps + 1);
             break;
         case kTimerFimDaPerna:
             set_timer(num::eq(v, primeiro_sentido() * velocidade) ? kTimerSegundaPerna

@@ -17,7 +17,10 @@ const engine::TypeDef<Porta_Secreta_0> porta_secreta_def{
 
 namespace {
 
-constexpr int kTimerSaida = 0;
+constexpr int kTimerSaida = 0, kTimerChegada = 1;
+// A checkpoint of the level puts the players back at itself two frames into the room; the
+// players who came through the door are put back here after it.
+constexpr int kDepoisDoCheckpoint = 3;
 
 int numero_da_sala(const engine::World& w, const std::string& nome) {
     const engine::RoomDef* r = w.rooms().find(nome);
@@ -47,6 +50,7 @@ void Porta_Secreta_0::on_user(int event) {
 
 void Porta_Secreta_0::on_alarm(int timer) {
     if (timer == kTimerSaida) Escurecer_Tela(*this, kTimerSaida, estado(world()).porta[0][1]);
+    if (timer == kTimerChegada) receber_jogadores();
 }
 
 void Porta_Secreta_0::on_room_start() {
@@ -56,6 +60,7 @@ void Porta_Secreta_0::on_room_start() {
     if (numero_da_sala(w, destino) != e.porta[0][0]) return;
     e.porta[0] = {kSemSala, kSemSala};
     receber_jogadores();
+    set_timer(kTimerChegada, kDepoisDoCheckpoint);
 }
 
 // In front of the door, feet on its sill, with the view already on them.
