@@ -99,10 +99,11 @@ def quicksand():
 
 
 def blower_shaft():
-    """A blower of two tiles before a wall of eight: its updraft lifts over the wall."""
+    """A blower of two tiles before a wall of six: its updraft lifts over the wall. It blows only
+    while on screen, so it lifts a player about half a view's height over itself."""
     def place(c, x, floor, room):
         c.add("Assoprador", x + 2 * TILE, floor - 35, 2 * TILE, 35, name="blower")
-        wall(c, x + 5 * TILE, floor, 8, "wall after the blower")
+        wall(c, x + 5 * TILE, floor, 6, "wall after the blower")
     return Feature(place, 12 * TILE)
 
 

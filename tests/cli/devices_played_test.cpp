@@ -24,8 +24,12 @@ std::string level_run(const std::string& room, int level, int world, const std::
            replay_script(moves) + "' " + extra;
 }
 
-const std::string kDevices =
-    level_run("rm_Fase_GreenLands_6", 5, 0, "greenlands_6_devices.moves");
+const std::string kDevices = level_run("rm_Fase_GreenLands_6", 5, 0, "greenlands_6_devices.moves");
+
+const std::string kBlower = level_run("rm_Fase_Mushroom_3", 2, 2, "mushroom_3_blower.moves");
+const std::string kSpikes = level_run(
+    "rm_Fase_GreenLands_2", 1, 0, "greenlands_2_spikes_and_water.moves", "--set 'power_up[0]=1'");
+const std::string kLava = level_run("rm_Fase_Mushroom_4", 3, 2, "mushroom_4_lava.moves");
 
 constexpr double kFloor = 1470, kFeet = 45;
 constexpr double kGapLeft = 3640, kGapRight = 4340;
@@ -114,6 +118,75 @@ TEST(DevicesPlayed, TheLevelIsClearedAfterEveryDevice) {
     EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_1");
     EXPECT_EQ(run.dump["estado"]["fase_terminada"][5][0], 1);
     expect_unhurt(run.dump);
+}
+
+TEST(DevicesPlayed, TheBlowersUpdraftHoldsThePlayerInTheAirUntilItDriftsOverTheWall) {
+    constexpr double kBlowerLeft = 3430, kBlowerRight = 3570, kBlowerTop = 1785;
+    constexpr double kWallTop = 1400, kWallRight = 3780;
+    for (const int frame : {340, 370, 400}) {
+        const Session hover(kBlower, frame);
+        const json p = only(hover.dump, "Jogador");
+        EXPECT_EQ(p["fields"]["pulo"], 1) << frame;
+        EXPECT_LT(num(p, "y") + kFeet, kBlowerTop - 300) << frame;
+        EXPECT_GT(num(p, "x"), kBlowerLeft) << frame;
+        EXPECT_LT(num(p, "x"), kBlowerRight) << frame;
+        EXPECT_LE(num(p["fields"], "vs"), 11) << frame;  // capped at 10, then gravity's 1
+        EXPECT_GE(times_played(hover.dump, "snd_Empurador_Pra_Cima"), 1);
+    }
+    const Session over(kBlower, 460);
+    const json p = only(over.dump, "Jogador");
+    EXPECT_EQ(num(p, "y") + kFeet, kWallTop);
+    EXPECT_LT(num(p, "x"), kWallRight);
+    const Session cleared(kBlower, 680);
+    EXPECT_EQ(cleared.dump["room"], "rm_Menu_Fases_Mundo_3");
+    EXPECT_EQ(cleared.dump["estado"]["fase_terminada"][2][2], 1);
+    expect_unhurt(cleared.dump);
+}
+
+TEST(DevicesPlayed, SpikesCostThePlayerItsPowerAndTheSunkOnesLetItPass) {
+    const Session before(kSpikes, 320), hurt(kSpikes, 330), sunk(kSpikes, 410);
+    EXPECT_EQ(only(before.dump, "Jogador")["fields"]["power_up"], 1);
+    EXPECT_EQ(times_played(before.dump, "snd_Atingido"), 0);
+    EXPECT_EQ(times_played(hurt.dump, "snd_Atingido"), 1);
+    EXPECT_EQ(only(hurt.dump, "Jogador")["fields"]["power_up"], -1);
+    EXPECT_EQ(hurt.dump["estado"]["vidas"][0][1], 3);
+    // In the second trench while its spikes are sunk: no second hit.
+    EXPECT_EQ(times_played(sunk.dump, "snd_Atingido"), 1);
+    for (const json& s : instances_of(sunk.dump, "Espinhos"))
+        if (s["fields"]["esconde"] == 1) EXPECT_FALSE(s["visible"]);
+}
+
+TEST(DevicesPlayed, ThePlayerGoesIntoThePoolAndComesOutOfIt) {
+    const Session in(kSpikes, 450), out(kSpikes, 514);
+    const json swimmer = only(in.dump, "Jogador");
+    EXPECT_EQ(swimmer["fields"]["nadando"], 1);
+    EXPECT_EQ(times_played(in.dump, "snd_Entrou_Agua"), 1);
+    EXPECT_EQ(only(out.dump, "Jogador")["fields"]["nadando"], 0);
+    const Session cleared(kSpikes, 700);
+    EXPECT_EQ(cleared.dump["room"], "rm_Menu_Fases_Mundo_1");
+    EXPECT_EQ(cleared.dump["estado"]["fase_terminada"][1][0], 1);
+    EXPECT_EQ(cleared.dump["estado"]["vidas"][0][1], 3);
+}
+
+TEST(DevicesPlayed, TheBlueButtonOnTheWayIsPressedForGood) {
+    const Session before(kSpikes, 540), after(kSpikes, 600);
+    EXPECT_EQ(only(before.dump, "Botao_Azul")["frame"], 0);
+    EXPECT_EQ(only(after.dump, "Botao_Azul")["frame"], 1);
+}
+
+TEST(DevicesPlayed, LavaKillsTheRunnerAtOnce) {
+    const Session alive(kLava, 279), dead(kLava, 282);
+    EXPECT_EQ(instances_of(alive.dump, "Jogador").size(), 1u);
+    EXPECT_EQ(alive.dump["estado"]["vidas"][0][1], 3);
+    EXPECT_TRUE(instances_of(dead.dump, "Jogador").empty());
+    EXPECT_EQ(times_played(dead.dump, "snd_Jogador_Morto"), 1);
+    EXPECT_EQ(times_played(dead.dump, "snd_Atingido"), 0);  // killed, not hurt
+    EXPECT_EQ(dead.dump["estado"]["vidas"][0][1], 2);
+    const json lava = only(dead.dump, "Lava");
+    const std::vector<json> bodies = instances_of(dead.dump, "Inimigo_Destruido");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_GE(num(bodies[0], "x"), num(lava, "x"));
+    EXPECT_LE(num(bodies[0], "x"), num(lava, "x") + 210);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 
 // The bonus room behind the secret door: the players come in at its door, and the level's
 // music plays on.
-constexpr std::array<PontoInicial, kSlots> kInicio{{{210, 795}, {210, 795}, {210, 795}, {210, 795}}};
+constexpr std::array<PontoInicial, kSlots> kInicio{
+    {{210, 795}, {210, 795}, {210, 795}, {210, 795}}};
 
 void iniciar_sala_bonus(engine::World& w) {
     criar_jogadores(w, kInicio);
