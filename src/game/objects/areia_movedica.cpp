@@ -3,8 +3,8 @@
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
 #include "game/input/controles.hpp"
-#include "game/player/movimento.hpp"
 #include "game/player/jogador.hpp"
+#include "game/player/movimento.hpp"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/player/inimigo_destruido.hpp"
 #include "game/objects/espinho_cai.hpp"
 #include "game/objects/espinhos.hpp"
 #include "game/objects/espinhos_gelo.hpp"
 #include "game/objects/fase_objetos.hpp"
+#include "game/player/inimigo_destruido.hpp"
 
 namespace {
 
@@ -36,10 +36,10 @@ TEST(Espinhos, HurtFromTheSharpSideOnly) {
         bool dói;
     };
     const Caso casos[] = {
-        {1, true, kTopo - 1, true},     // standing on the points
-        {1, true, kTopo - 3, false},    // two rows over them
-        {1, false, kBase, false},       // under them
-        {-1, false, kBase - 35 + 1, true},  // under hanging spikes, head on their points
+        {1, true, kTopo - 1, true},              // standing on the points
+        {1, true, kTopo - 3, false},             // two rows over them
+        {1, false, kBase, false},                // under them
+        {-1, false, kBase - 35 + 1, true},       // under hanging spikes, head on their points
         {-1, true, kTopo - 1 + 29 - 35, false},  // standing on hanging spikes' top
     };
     for (const Caso& c : casos) {
@@ -93,9 +93,9 @@ TEST(EspinhosGelo, TheSharpBandFollowsRotationAndFlip) {
         bool dói;
     };
     const Caso casos[] = {
-        {0, 1, Baixo, true},  {0, 1, Cima, false},      {0, -1, Cima, true},
-        {0, -1, Baixo, false}, {180, 1, Cima, true},     {180, 1, Baixo, false},
-        {90, 1, Direita, true}, {90, 1, Esquerda, false}, {270, 1, Esquerda, true},
+        {0, 1, Baixo, true},      {0, 1, Cima, false},      {0, -1, Cima, true},
+        {0, -1, Baixo, false},    {180, 1, Cima, true},     {180, 1, Baixo, false},
+        {90, 1, Direita, true},   {90, 1, Esquerda, false}, {270, 1, Esquerda, true},
         {270, 1, Direita, false},
     };
     for (const Caso& c : casos) {
