@@ -141,11 +141,12 @@ def blocker_bridge(kind, tiles=6):
 
 
 def yellow_blocker():
-    """The rising platform from a slot in the floor, beside the course: it lifts whoever steps
-    on it, and the course goes on past it."""
+    """The rising platform on the floor a few steps from the start, where the players see it
+    set off at once: it lifts whoever steps on it in time, rising for ever, and the course
+    goes on under it."""
     def place(c, x, floor, room):
-        c.add("Blocker_Amarelo", x + 3 * TILE, floor - 17.5, name="rising platform")
-    return Feature(place, 6 * TILE)
+        c.add("Blocker_Amarelo", room.start[0] + 4 * TILE, floor - 17.5, name="rising platform")
+    return Feature(place)
 
 
 def switch(kind):
@@ -154,19 +155,28 @@ def switch(kind):
     return Feature(place, 4 * TILE)
 
 
+def run_out():
+    """Flat floor after the last device, where the end's snail walks its round."""
+    return Feature(lambda c, x, floor, room: None, 8 * TILE)
+
+
+# The rooms' stretches, in the order a runner meets them. A course whose last stretch ends near
+# the end's snail gets a run-out of flat floor after it.
 ROOMS = {
-    "rm_Fase_GreenLands_2": lambda: [spikes(), spikes(1), water_pool(), switch("Botao_Azul")],
+    "rm_Fase_GreenLands_2": lambda: [spikes(), spikes(1), water_pool(), switch("Botao_Azul"),
+                                     run_out()],
     "rm_Fase_GreenLands_6": lambda: [platform_ride(), spring_wall(), secret_door(BONUS_ROOM),
                                      cannon_wall()],
-    "rm_Fase_GreenLands_10": lambda: [lift(), blocker_bridge("Blocker"), switch("Alavanca")],
-    "rm_Fase_Ice_2": lambda: [ice_spikes()],
-    "rm_Fase_Ice_3": lambda: [blocker_bridge("Blocker_Azul"), switch("Alavanca")],
-    "rm_Fase_Mushroom_3": lambda: [blower_shaft(), spikes(1)],
-    "rm_Fase_Mushroom_4": lambda: [lava_pit(), pusher()],
-    "rm_Fase_Candy_2": lambda: [quicksand(), yellow_blocker()],
-    "rm_Fase_Candy_3": lambda: [lava_pit(), pusher(), water_pool()],
-    "rm_Fase_Kids_2": lambda: [spring_wall(), platform_ride(3)],
-    "rm_Fase_Kids_3": lambda: [lift(), spikes(1), switch("Botao_Azul")],
+    "rm_Fase_GreenLands_10": lambda: [lift(), blocker_bridge("Blocker"), switch("Alavanca"),
+                                      run_out()],
+    "rm_Fase_Ice_2": lambda: [ice_spikes(), run_out()],
+    "rm_Fase_Ice_3": lambda: [blocker_bridge("Blocker_Azul"), switch("Alavanca"), run_out()],
+    "rm_Fase_Mushroom_3": lambda: [blower_shaft(), spikes(1), run_out()],
+    "rm_Fase_Mushroom_4": lambda: [lava_pit(), pusher(), run_out()],
+    "rm_Fase_Candy_2": lambda: [quicksand(), yellow_blocker(), run_out()],
+    "rm_Fase_Candy_3": lambda: [lava_pit(), pusher(), water_pool(), run_out()],
+    "rm_Fase_Kids_2": lambda: [spring_wall(), platform_ride(3), run_out()],
+    "rm_Fase_Kids_3": lambda: [lift(), spikes(1), switch("Botao_Azul"), run_out()],
 }
 
 

@@ -137,7 +137,7 @@ TEST(DevicesPlayed, TheBlowersUpdraftHoldsThePlayerInTheAirUntilItDriftsOverTheW
     const json p = only(over.dump, "Jogador");
     EXPECT_EQ(num(p, "y") + kFeet, kWallTop);
     EXPECT_LT(num(p, "x"), kWallRight);
-    const Session cleared(kBlower, 680);
+    const Session cleared(kBlower, 740);
     EXPECT_EQ(cleared.dump["room"], "rm_Menu_Fases_Mundo_3");
     EXPECT_EQ(cleared.dump["estado"]["fase_terminada"][2][2], 1);
     expect_unhurt(cleared.dump);
@@ -162,7 +162,7 @@ TEST(DevicesPlayed, ThePlayerGoesIntoThePoolAndComesOutOfIt) {
     EXPECT_EQ(swimmer["fields"]["nadando"], 1);
     EXPECT_EQ(times_played(in.dump, "snd_Entrou_Agua"), 1);
     EXPECT_EQ(only(out.dump, "Jogador")["fields"]["nadando"], 0);
-    const Session cleared(kSpikes, 700);
+    const Session cleared(kSpikes, 750);
     EXPECT_EQ(cleared.dump["room"], "rm_Menu_Fases_Mundo_1");
     EXPECT_EQ(cleared.dump["estado"]["fase_terminada"][1][0], 1);
     EXPECT_EQ(cleared.dump["estado"]["vidas"][0][1], 3);
