@@ -5,7 +5,8 @@ runner meets its piece on the way to the end marker and can always get past it: 
 platform ferries over a gap too wide to jump, a spring or a pusher throws over a wall too
 high to jump, the cannon over a higher one, a blower lifts over a third; spikes, lava and
 quicksand lie in trenches a running jump clears; the water is a pool with a floor; the
-dropping blockers bridge a pit that a jump also crosses. The secret door of
+dropping blockers bridge a pit that a jump also crosses; bombs drop, chase and roll where a
+jump clears them, and a boulder rolls after a runner into a trench the runner jumps. The secret door of
 rm_Fase_GreenLands_6 leads to the bonus room that tools/make_bonus_room.py writes, and back.
 """
 
@@ -149,6 +150,33 @@ def yellow_blocker():
     return Feature(place)
 
 
+def bombs():
+    """A bomb hanging high over the floor, which drops and chases a player crossing its watch
+    line, and a launcher on a block at the stretch's end firing bombs back along the floor,
+    which a jump clears."""
+    def place(c, x, floor, room):
+        c.add("Bomba", x + 8 * TILE, floor - 9 * TILE, name="dropping bomb")
+        c.block(x + 16 * TILE, floor - TILE, 2 * TILE, TILE, "launcher's block")
+        c.add("Atirador_Bombas", x + 17 * TILE, floor - TILE - 35, name="bomb launcher",
+              properties=[prop("xscale", "float", -1)])
+    return Feature(place, 19 * TILE)
+
+
+def bomb_over_yellow_blocker():
+    """A bomb high over the rising yellow blocker by the start: they meet, and it goes off."""
+    def place(c, x, floor, room):
+        c.add("Bomba", room.start[0] + 4 * TILE, floor - 12 * TILE, name="bomb over the blocker")
+    return Feature(place)
+
+
+def boulder():
+    """A boulder that rolls after a player passing it, into a trench the player jumps."""
+    def place(c, x, floor, room):
+        c.add("Pedra_Rolante", x + TILE, floor - TILE, name="boulder")
+        trench(c, x + 6 * TILE, floor, room, 3, 2 * TILE)
+    return Feature(place, 11 * TILE, [(6 * TILE, 3 * TILE)])
+
+
 def switch(kind):
     def place(c, x, floor, room):
         c.add(kind, x + 2 * TILE, floor, name=kind.lower())
@@ -168,12 +196,14 @@ ROOMS = {
     "rm_Fase_GreenLands_6": lambda: [platform_ride(), spring_wall(), secret_door(BONUS_ROOM),
                                      cannon_wall()],
     "rm_Fase_GreenLands_10": lambda: [lift(), blocker_bridge("Blocker"), switch("Alavanca"),
-                                      run_out()],
+                                      bombs(), run_out()],
     "rm_Fase_Ice_2": lambda: [ice_spikes(), run_out()],
-    "rm_Fase_Ice_3": lambda: [blocker_bridge("Blocker_Azul"), switch("Alavanca"), run_out()],
+    "rm_Fase_Ice_3": lambda: [blocker_bridge("Blocker_Azul"), switch("Alavanca"), boulder(),
+                              run_out()],
     "rm_Fase_Mushroom_3": lambda: [blower_shaft(), spikes(1), run_out()],
     "rm_Fase_Mushroom_4": lambda: [lava_pit(), pusher(), run_out()],
-    "rm_Fase_Candy_2": lambda: [quicksand(), yellow_blocker(), run_out()],
+    "rm_Fase_Candy_2": lambda: [quicksand(), yellow_blocker(), bomb_over_yellow_blocker(),
+                                run_out()],
     "rm_Fase_Candy_3": lambda: [lava_pit(), pusher(), water_pool(), run_out()],
     "rm_Fase_Kids_2": lambda: [spring_wall(), platform_ride(3), run_out()],
     "rm_Fase_Kids_3": lambda: [lift(), spikes(1), switch("Botao_Azul"), run_out()],

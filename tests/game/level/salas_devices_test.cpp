@@ -38,6 +38,9 @@ const Lugar kLugares[] = {
     {"Blocker", {"rm_Fase_GreenLands_10"}},
     {"Blocker_Azul", {"rm_Fase_Ice_3"}},
     {"Blocker_Amarelo", {"rm_Fase_Candy_2"}},
+    {"Bomba", {"rm_Fase_GreenLands_10", "rm_Fase_Candy_2"}},
+    {"Atirador_Bombas", {"rm_Fase_GreenLands_10"}},
+    {"Pedra_Rolante", {"rm_Fase_Ice_3"}},
 };
 
 const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
