@@ -83,9 +83,9 @@ def track_rows(entries):
             instruments = ", ".join(PROGRAM_NAMES.get(p, str(p))
                                     for p in (t["lead"], t["harmony"], t["bass"]))
             loop = "bar %d to the start" % bars if t.get("loop", True) else "plays once"
-            rows.append("| `%s` | %d | %d | %d/4 | %s, drums %s | %.1f s (%d frames) | %s | %.1f | %.1f |"
-                        % (t["name"], entry["index"], bars, t["meter"], instruments, t["drums"],
-                           seconds, entry["frames"], loop, db(peak), db(rms)))
+            rows.append("| `%s` | %d | %d | %d/4 at %d | %s, drums %s | %.1f s (%d frames) | %s | %.1f | %.1f |"
+                        % (t["name"], entry["index"], bars, t["meter"], t["tempo"], instruments,
+                           t["drums"], seconds, entry["frames"], loop, db(peak), db(rms)))
             print(rows[-1], file=sys.stderr)
     return rows
 
@@ -111,7 +111,7 @@ def main():
     head = text.split("<!-- measured -->")[0]
     body = ["<!-- measured -->", "",
             "### Tracks (rendered at gain %.1f, %d Hz)" % (GAIN, RATE), "",
-            "| track | index | bars | meter | melody, harmony, bass | length | loop | peak dBFS | RMS dBFS |",
+            "| track | index | bars | meter and tempo | melody, harmony, bass | length | loop | peak dBFS | RMS dBFS |",
             "|---|---|---|---|---|---|---|---|---|"] + tracks + [
             "", "### Effects", "",
             "Loudness spread of the effects: %.1f dB (from %.1f to %.1f dBFS RMS)."

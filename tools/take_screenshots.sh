@@ -90,3 +90,15 @@ shot ground_enemies_mushroom_5 436 $'5 key down G\n6 key up G\n20 key down D\n20
 shot ice_double_throwing 396 "$(cat "$root/tests/replays/kids_4_ice_double_ride.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Kids_4 \
     --set numero_fase_selecionada=3 --set mundo_selecionado=4 --set mundo_Atual=4
+# The lift of rm_Fase_Kids_3 and its retracting spikes, out for their second.
+shot platforms_and_spikes 545 "$(cat "$root/tests/replays/kids_3_to_the_lift.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Kids_3 \
+    --set numero_fase_selecionada=2 --set mundo_selecionado=4 --set mundo_Atual=4
+# The player inside the cannon of rm_Fase_GreenLands_6, the secret door behind it.
+shot cannon 1490 "$(cat "$root/tests/replays/greenlands_6_devices.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_6 --set numero_fase_selecionada=5 \
+    --set mundo_selecionado=0 --set mundo_Atual=0
+# The runner of rm_Fase_Mushroom_4 a few frames before its lava.
+shot lava 274 "$(cat "$root/tests/replays/mushroom_4_lava.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_4 --set numero_fase_selecionada=3 \
+    --set mundo_selecionado=2 --set mundo_Atual=2

@@ -246,7 +246,7 @@ TEST_P(ClearedFromTheEntryScreen, TheConfirmLandsOnTheMapOfItsWorldWithTheNextLe
 // A level inside its world, and the last level of a world, which opens the next world.
 INSTANTIATE_TEST_SUITE_P(
     PlayThrough, ClearedFromTheEntryScreen,
-    ::testing::Values(Cleared{"rm_Fase_Mushroom_3", 2, 2, "rm_Menu_Fases_Mundo_3", 3, 2},
+    ::testing::Values(Cleared{"rm_Fase_Mushroom_1", 0, 2, "rm_Menu_Fases_Mundo_3", 1, 2},
                       Cleared{"rm_Fase_Candy_12", 11, 3, "rm_Menu_Fases_Mundo_4", 0, 4}),
     [](const ::testing::TestParamInfo<Cleared>& info) {
         return std::string(info.param.room).substr(8);

@@ -11,15 +11,6 @@
 
 namespace game {
 
-namespace {
-
-// The secret door opens through a user event of its own; the type is known before the
-// door's own code, so that levels can place it and players can ask it to open.
-const engine::ObjectType& porta_secreta =
-    engine::types().add_plain("Porta_Secreta_0", "", "spr_Porta_Secreta_0");
-
-}  // namespace
-
 const engine::TypeDef<Jogador> jogador_def{
     "Jogador", "", [](auto& t) {
         t.sprite("spr_Jogador1_Parado");
