@@ -19,6 +19,8 @@ from make_rooms import TILE, prop
 CAVE, SNOW, NIGHT = 9, 10, 11
 WINDY = {"rm_Fase_Ice_1", "rm_Fase_Ice_4", "rm_Fase_Ice_7", "rm_Fase_Ice_11", "rm_Fase_Kids_9"}
 COLD = WINDY
+# The first snowy level snows without wind: a beginner meets the cold first, the wind later.
+CALM = {"rm_Fase_Ice_1"}
 RAINY = {"rm_Fase_GreenLands_8", "rm_Fase_Mushroom_9", "rm_Fase_Kids_7", "rm_Fase_Candy_4"}
 CLIMB = "rm_Fase_Mushroom_10"
 # Rooms kept for their own later layouts: nothing is added to them.
@@ -34,6 +36,7 @@ VIEW_W = 1920
 STAGE = 15 * TILE  # from one ledge of the climb to the next
 LADDERS = (7 * TILE, 19 * TILE)  # the two columns the ladders alternate between
 OVER_LEDGE = 2 * TILE  # a ladder reaches this far above its ledge, to step off onto it
+LADDER_W = 2 * TILE
 
 
 def torches(c, room, every=TORCH_EVERY):
@@ -65,7 +68,8 @@ def weather(c, x, floor, room):
     if room.name in RAINY:
         c.add("Chuva", 0, 0, name="rain")
     if snow or room.name in WINDY:
-        c.add("Neve", 0, 0, name="snow and wind")
+        calm = [prop("desativado", "int", 1)] if room.name in CALM else []
+        c.add("Neve", 0, 0, name="snow and wind", properties=calm)
     if room.name in COLD:
         c.add("Temperatura", 0, 0, name="cold")
         torches(c, room)
@@ -106,14 +110,14 @@ def climb(c, x, floor, room):
     for k in range(stages):
         ladder = LADDERS[k % 2]
         top = bottom - STAGE
-        c.add("Escada", ladder, top - OVER_LEDGE, TILE, bottom - top + OVER_LEDGE,
+        c.add("Escada", ladder, top - OVER_LEDGE, LADDER_W, bottom - top + OVER_LEDGE,
               name="ladder")
         # The ledge runs from this ladder to where the next one stands.
         nxt = LADDERS[(k + 1) % 2]
-        left, width = min(ladder, nxt) - TILE, abs(nxt - ladder) + 3 * TILE
+        left, width = min(ladder, nxt) - TILE, abs(nxt - ladder) + LADDER_W + 2 * TILE
         for px in range(left, left + width, TILE):
             c.platform(px, top, TILE, "ledge")
-        middle = (ladder + nxt) // 2 + TILE // 2
+        middle = (ladder + nxt + LADDER_W) // 2
         if k in cherry_stages:
             numero = cherry_stages.index(k)
             c.add("Cherry", middle, top - CHERRY_OVER_FLOOR, name="cherry %d" % numero,
@@ -123,7 +127,7 @@ def climb(c, x, floor, room):
         if k == stages // 2:
             c.add("Checkpoint", middle + 2 * TILE, top, name="checkpoint")
         bottom = top
-    end_marker_at(c, LADDERS[stages % 2] + TILE // 2, bottom - 1)
+    end_marker_at(c, LADDERS[stages % 2] + LADDER_W // 2, bottom - 1)
 
 
 def features(room):
