@@ -75,7 +75,7 @@ def weather(c, x, floor, room):
         torches(c, room)
     if cave:
         c.add("Iluminacao", 0, 0, name="darkness",
-              properties=[prop("alpha_escuridao", "float", 0.7),
+              properties=[prop("alpha_escuridao", "float", 0.85),
                           prop("iluminar_jogadores", "int", 1)])
         torches(c, room, 10 * TILE)
     decorations(c, room, "Items_Ambiente_Caverna" if cave else

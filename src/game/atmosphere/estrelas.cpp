@@ -23,6 +23,7 @@ constexpr std::array<engine::Color, 4> kCores{
 }  // namespace
 
 void Estrelas::on_create() {
+    depth = kProfundidadeCeu;
     max_nuvens = Quantas_Nuvens(world());
     set_timer(kTimerMontar, 2);
     set_timer(kTimerPiscar, world().room_speed());

@@ -23,6 +23,7 @@ int Quantas_Nuvens(const engine::World& w) {
 }
 
 void Nuvens::on_create() {
+    depth = kProfundidadeCeu;
     max_nuvens = Quantas_Nuvens(world());
     set_timer(kTimerMontar, 2);
 }

@@ -26,6 +26,9 @@ struct Nuvens : engine::Instance {
     void on_draw(engine::Canvas& canvas) override;
 };
 
+// Skies draw behind everything in the room but its background pictures.
+inline constexpr double kProfundidadeCeu = 9999000;
+
 // How many clouds or stars minus one a layer holds: five for each view width of the room.
 int Quantas_Nuvens(const engine::World& w);
 
