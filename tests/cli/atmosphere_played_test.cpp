@@ -94,4 +94,19 @@ TEST(Cold, APlayerKeepingToTheTorchesStaysWarm) {
     }
 }
 
+// Ten seconds into the level the first gust blows to the left: the player standing on the ice
+// by the second torch is swept back the way it came and over the edge of the pit.
+TEST(Wind, TheFirstGustSweepsAStandingPlayerBackIntoThePit) {
+    const Session gust(kWarm, 640), after(kWarm, 700);
+    const json player = only(gust.dump, "Jogador");
+    EXPECT_LT(double(player["fields"]["hs"]), -10);
+    EXPECT_LT(double(player["x"]), kSecondTorch - 150);
+    const json snow = only(gust.dump, "Neve");
+    EXPECT_EQ(snow["fields"]["ativado"], 1);
+    EXPECT_EQ(snow["fields"]["particula_velocidade_x"], -16);
+    EXPECT_EQ(times_played(gust.dump, "snd_Vento"), 1);
+    EXPECT_TRUE(instances_of(after.dump, "Jogador").empty());
+    EXPECT_EQ(times_played(after.dump, "snd_Jogador_Morto"), 1);
+}
+
 }  // namespace
