@@ -1,5 +1,9 @@
 #include "game/atmosphere/iluminacao.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
 #include "game/atmosphere/lava_subindo.hpp"
@@ -70,11 +74,15 @@ void Iluminacao::luzes_de(engine::Canvas& canvas, const char* tipo, double escal
     }
 }
 
-// The veil is rebuilt where it is drawn, so that it stands where the camera has just gone.
+// The veil is rebuilt where it is drawn, so that it stands where the camera has just gone. It
+// is kept as what the screen is multiplied by: grey for a veil of opacity `alpha_escuridao`
+// over black, with the lights added toward white; multiplying shows the level exactly as the
+// black veil with holes cut out of it would, and every renderer can add and multiply.
 void Iluminacao::montar_veu(engine::Canvas& canvas) {
+    const auto claro = std::uint8_t(std::lround(255 * std::clamp(1 - alpha_escuridao, 0.0, 1.0)));
     canvas.surface_target(surface);
-    canvas.surface_clear(engine::kBlack, alpha_escuridao);
-    canvas.set_blend(engine::BlendMode::Subtract);
+    canvas.surface_clear(engine::Color{claro, claro, claro}, 1);
+    canvas.set_blend(engine::BlendMode::Add);
     luzes_de(canvas, "Tocha", kEscalaTocha);
     if (const engine::ObjectType* lava = engine::types().find("Lava"))
         for (engine::Instance* l : world().all_of(*lava)) {
@@ -104,7 +112,9 @@ void Iluminacao::on_draw(engine::Canvas& canvas) {
     }
     montar_veu(canvas);
     const engine::Rect& v = world().view().area;
+    canvas.set_blend(engine::BlendMode::Multiply);
     canvas.surface_draw(surface, v.x, v.y, kReducao, kReducao);
+    canvas.set_blend(engine::BlendMode::Normal);
 }
 
 }  // namespace game

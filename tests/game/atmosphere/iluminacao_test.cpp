@@ -46,6 +46,7 @@ TEST_F(Escuridao, FullDarknessWithNoLightOnScreenLeavesOnlyTheEnemiesSmallLights
     EXPECT_EQ(veu.y, kVistaY);
     EXPECT_EQ(veu.xscale, 8);
     EXPECT_EQ(veu.yscale, 8);
+    EXPECT_EQ(veu.mistura, engine::BlendMode::Multiply);  // the screen times the veil
     ASSERT_EQ(tela.limpezas.size(), 1u);
     EXPECT_EQ(tela.limpezas[0].alvo, veu.id);
     EXPECT_EQ(tela.limpezas[0].cor, engine::kBlack);
@@ -55,7 +56,7 @@ TEST_F(Escuridao, FullDarknessWithNoLightOnScreenLeavesOnlyTheEnemiesSmallLights
     EXPECT_EQ(l[0].x, 800 / 8.0);
     EXPECT_EQ(l[0].y, (900 - kVistaY) / 8);
     EXPECT_EQ(l[0].escala, 0.0625);
-    EXPECT_EQ(l[0].mistura, engine::BlendMode::Subtract);
+    EXPECT_EQ(l[0].mistura, engine::BlendMode::Add);
 }
 
 // A torch lights the veil from up to 60 px outside the view, not from one pixel further.
@@ -108,6 +109,27 @@ TEST_F(Escuridao, EnemiesLightUpWithTheLightPowerWhereTheyAreNotAlwaysLit) {
     static_cast<Iluminacao*>(t.primeiro("Iluminacao"))->iluminar_inimigos = 1;
     quadro();
     EXPECT_EQ(luzes().size(), 1u);
+}
+
+// The veil multiplies the screen by one minus its opacity where no light falls: what a black
+// veil of that opacity leaves of the level.
+TEST_F(Escuridao, TheVeilKeepsOneMinusItsOpacityOfTheLevel) {
+    for (const auto& [alpha, claro] :
+         {std::pair{0.5, 128}, std::pair{0.7, 77}, std::pair{1.0, 0}}) {
+        SCOPED_TRACE(alpha);
+        FaseDeTeste outra;
+        TelaComSuperficies tela_outra;
+        outra.adicionar_sala(outra.sala_plana(
+            "rm_Escura", kSala, {colocar("Iluminacao", 0, 0, {{"alpha_escuridao", alpha}})}));
+        outra.world->set_output(tela_outra, outra.som, outra.anuncios);
+        outra.world->enter_room("rm_Escura");
+        outra.quadros(2);
+        ASSERT_FALSE(tela_outra.limpezas.empty());
+        const TelaComSuperficies::Limpeza& l = tela_outra.limpezas.back();
+        EXPECT_EQ(l.cor,
+                  (engine::Color{std::uint8_t(claro), std::uint8_t(claro), std::uint8_t(claro)}));
+        EXPECT_EQ(l.alpha, 1);
+    }
 }
 
 TEST_F(Escuridao, ALostSurfaceIsMadeAgainAndThatFrameDrawsNoVeil) {

@@ -24,6 +24,7 @@ class TelaComSuperficies final : public engine::Canvas {
     };
     struct Superficie {
         int id;
+        engine::BlendMode mistura;
         double x, y, xscale, yscale;
     };
     std::vector<Sprite> sprites;
@@ -71,7 +72,7 @@ class TelaComSuperficies final : public engine::Canvas {
     }
     void surface_draw(int s, double x, double y, double xscale, double yscale, engine::Color,
                       double) override {
-        superficies.push_back({s, x, y, xscale, yscale});
+        superficies.push_back({s, mistura_, x, y, xscale, yscale});
     }
 
   private:
