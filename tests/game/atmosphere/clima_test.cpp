@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/atmosphere/chuva.hpp"
 #include "game/atmosphere/estrelas.hpp"
 #include "game/atmosphere/flocos.hpp"
@@ -83,6 +85,11 @@ struct Rajada {
     int abaixado, nadando, pulo, lado;
     double depois;
 };
+
+void PrintTo(const Rajada& r, std::ostream* os) {
+    *os << "hs " << r.hs << (r.abaixado ? " crouching" : "") << (r.nadando ? " swimming" : "")
+        << (r.pulo ? " in the air" : "") << (r.lado ? " wind right" : " wind left");
+}
 
 class Vento : public Clima, public ::testing::WithParamInterface<Rajada> {};
 
@@ -190,6 +197,10 @@ struct Saida {
     double x_depois;  // y comes back at the top when below, anywhere inside when at a side
     bool no_topo;
 };
+
+void PrintTo(const Saida& s, std::ostream* os) {
+    *os << "flake at " << s.x << ", " << s.y << " drifting " << s.deriva;
+}
 
 class Volta : public ::testing::TestWithParam<Saida> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/level/fase_de_teste.hpp"
 #include "tela_com_superficies.hpp"
 
@@ -78,6 +80,10 @@ struct LuzDoJogador {
     int luzes;
     double escala;
 };
+
+void PrintTo(const LuzDoJogador& l, std::ostream* os) {
+    *os << "iluminar_jogadores " << l.iluminar_jogadores << (l.estrela ? ", star" : "");
+}
 
 class LuzesDosJogadores : public Escuridao, public ::testing::WithParamInterface<LuzDoJogador> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/enemies/congelado.hpp"
 #include "game/enemies/derrota.hpp"
 #include "game/level/fase_de_teste.hpp"
@@ -54,6 +56,10 @@ struct Distancia {
     double x;      // the player's origin; the torch's box spans [980, 1020)
     double ganho;  // warmth after one frame from 50
 };
+
+void PrintTo(const Distancia& d, std::ostream* os) {
+    *os << "player at x " << d.x;
+}
 
 class Circulo : public Frio, public ::testing::WithParamInterface<Distancia> {};
 
