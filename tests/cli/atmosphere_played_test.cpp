@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ const std::string kClimb = level_run("rm_Fase_Mushroom_10", 9, 2, "mushroom_10_c
 const std::string kCaught = level_run("rm_Fase_Mushroom_10", 9, 2, "mushroom_10_lava.moves");
 const std::string kFrozen = level_run("rm_Fase_Ice_4", 3, 1, "ice_4_frozen.moves");
 const std::string kWarm = level_run("rm_Fase_Ice_4", 3, 1, "ice_4_warm.moves");
+const std::string kDark = level_run("rm_Fase_GreenLands_5", 4, 0, "greenlands_5_dark.moves");
 
 constexpr double kFeet = 45;
 constexpr double kTopLedge = 1050, kFirstLedge = 13650 - 1050;  // the climb's ledges
@@ -107,6 +109,31 @@ TEST(Wind, TheFirstGustSweepsAStandingPlayerBackIntoThePit) {
     EXPECT_EQ(times_played(gust.dump, "snd_Vento"), 1);
     EXPECT_TRUE(instances_of(after.dump, "Jogador").empty());
     EXPECT_EQ(times_played(after.dump, "snd_Jogador_Morto"), 1);
+}
+
+// The cave is dark all the way, lit by its torches and the player, and can be run through;
+// its decorations each show one still picture of their own.
+TEST(Darkness, TheDarkCaveIsRunThroughToItsEndPastItsTorches) {
+    const Session run(kDark, 300);
+    EXPECT_EQ(only(run.dump, "Controle_Fase")["fields"]["status"], 1);
+    EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 0);
+    const json dark = only(run.dump, "Iluminacao");
+    EXPECT_EQ(dark["fields"]["iluminar_jogadores"], 1);
+    EXPECT_GT(double(dark["fields"]["alpha_escuridao"]), 0.5);
+    EXPECT_GE(double(dark["fields"]["surface"]), 1);  // the veil is being drawn
+    const double end = only(run.dump, "Jogador")["x"];
+    int passed = 0;
+    for (const json& torch : instances_of(run.dump, "Tocha")) passed += double(torch["x"]) < end;
+    EXPECT_GE(passed, 3);
+    std::set<double> pictures;
+    for (const json& d : instances_of(run.dump, "Items_Ambiente_Caverna")) {
+        const double frame = d["frame"];
+        EXPECT_EQ(frame, std::floor(frame));
+        EXPECT_GE(frame, 0);
+        EXPECT_LE(frame, 3);
+        pictures.insert(frame);
+    }
+    EXPECT_GE(pictures.size(), 2u);
 }
 
 }  // namespace
