@@ -29,6 +29,7 @@ RESERVED = ({"rm_Fase_GreenLands_11", "rm_Fase_Ice_12", "rm_Fase_Mushroom_1", "r
             | {"rm_Fase_Candy_%d" % n for n in range(7, 13)})
 TORCH_EVERY = 12 * TILE  # a walker passes a torch before the cold takes half its warmth
 TORCH_FROM_START = 10 * TILE  # standing at the start is standing in the cold
+CAVE_TORCH_EVERY = 10 * TILE  # a cave's torches light most of its floor
 DECORATION = {"Ice": "Items_Ambiente_Gelo"}
 DECORATION_DEPTH = 50  # behind the players
 
@@ -77,7 +78,7 @@ def weather(c, x, floor, room):
         c.add("Iluminacao", 0, 0, name="darkness",
               properties=[prop("alpha_escuridao", "float", 0.85),
                           prop("iluminar_jogadores", "int", 1)])
-        torches(c, room, 10 * TILE)
+        torches(c, room, CAVE_TORCH_EVERY)
     decorations(c, room, "Items_Ambiente_Caverna" if cave else
                 DECORATION.get(room.world, "Items_Ambiente"))
 
