@@ -21,7 +21,8 @@ WINDY = {"rm_Fase_Ice_1", "rm_Fase_Ice_4", "rm_Fase_Ice_7", "rm_Fase_Ice_11", "r
 COLD = WINDY
 # The first snowy level snows without wind: a beginner meets the cold first, the wind later.
 CALM = {"rm_Fase_Ice_1"}
-RAINY = {"rm_Fase_GreenLands_8", "rm_Fase_Mushroom_9", "rm_Fase_Kids_7", "rm_Fase_Candy_4"}
+RAINY = {"rm_Fase_GreenLands_8", "rm_Fase_Mushroom_9", "rm_Fase_Mushroom_11", "rm_Fase_Kids_7",
+         "rm_Fase_Candy_4"}
 CLIMB = "rm_Fase_Mushroom_10"
 # Rooms kept for their own later layouts: nothing is added to them.
 RESERVED = ({"rm_Fase_GreenLands_11", "rm_Fase_Ice_12", "rm_Fase_Mushroom_1", "rm_Fase_Mushroom_2",

@@ -30,6 +30,8 @@ const std::string kCaught = level_run("rm_Fase_Mushroom_10", 9, 2, "mushroom_10_
 const std::string kFrozen = level_run("rm_Fase_Ice_4", 3, 1, "ice_4_frozen.moves");
 const std::string kWarm = level_run("rm_Fase_Ice_4", 3, 1, "ice_4_warm.moves");
 const std::string kDark = level_run("rm_Fase_GreenLands_5", 4, 0, "greenlands_5_dark.moves");
+const std::string kRainSky = level_run("rm_Fase_Mushroom_11", 10, 2, "sky_walk.moves");
+const std::string kSnowSky = level_run("rm_Fase_Ice_7", 6, 1, "sky_walk.moves");
 
 constexpr double kFeet = 45;
 constexpr double kTopLedge = 1050, kFirstLedge = 13650 - 1050;  // the climb's ledges
@@ -134,6 +136,24 @@ TEST(Darkness, TheDarkCaveIsRunThroughToItsEndPastItsTorches) {
         pictures.insert(frame);
     }
     EXPECT_GE(pictures.size(), 2u);
+}
+
+// The room places its clouds down to 540 px; its start code, run before they are built,
+// keeps them over 660 and white.
+TEST(Sky, Mushroom11sStartCodeKeepsItsCloudsHighAndWhiteInTheRain) {
+    const Session run(kRainSky, 150);
+    const json clouds = only(run.dump, "Nuvens");
+    EXPECT_EQ(clouds["fields"]["max_y_nuvem"], 660);
+    EXPECT_EQ(clouds["fields"]["cor_nuvem"], 0xFFFFFF);
+    EXPECT_EQ(only(run.dump, "Chuva")["fields"]["num_total_particulas"], 50);
+    EXPECT_GT(double(only(run.dump, "Jogador")["x"]), 210 + 500);
+}
+
+TEST(Sky, Ice7sStartCodeTakesItsCloudsAwayAndLeavesTheSnow) {
+    const Session run(kSnowSky, 150);
+    EXPECT_TRUE(instances_of(run.dump, "Nuvens").empty());
+    EXPECT_EQ(only(run.dump, "Neve")["fields"]["desativado"], 0);
+    EXPECT_GT(double(only(run.dump, "Jogador")["x"]), 420 + 500);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ const Salas kCavernas =
 const Salas kFrias = juntar({com_prefixo("Ice", {1, 4, 7, 11}), com_prefixo("Kids", {9})});
 const Salas kNoites =
     juntar({com_prefixo("Ice", {6}), com_prefixo("Mushroom", {6}), com_prefixo("Kids", {6})});
-const Salas kChuvosas = juntar({com_prefixo("GreenLands", {8}), com_prefixo("Mushroom", {9}),
-                                com_prefixo("Kids", {7}), com_prefixo("Candy", {4})});
+const Salas kChuvosas =
+    juntar({com_prefixo("GreenLands", {8}), com_prefixo("Mushroom", {9}), com_prefixo("Kids", {7}),
+            com_prefixo("Candy", {4}), com_prefixo("Mushroom", {11})});
 // Rooms kept for layouts of their own, which the atmosphere leaves alone.
 const Salas kReservadas = juntar(
     {com_prefixo("GreenLands", {11}), com_prefixo("Ice", {12}), com_prefixo("Mushroom", {1, 2, 12}),
