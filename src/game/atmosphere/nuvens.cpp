@@ -1,5 +1,8 @@
 #include "game/atmosphere/nuvens.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
 
@@ -43,7 +46,8 @@ void Nuvens::on_alarm(int timer) {
 
 void Nuvens::on_draw(engine::Canvas& canvas) {
     const engine::SpriteId nuvem = world().sprite("spr_Nuvem");
-    const engine::Color cor = engine::Color::hex(std::uint32_t(cor_nuvem));
+    const engine::Color cor =
+        engine::Color::hex(std::uint32_t(std::clamp(cor_nuvem, 0.0, double(0xFFFFFF))));
     for (Nuvem& n : nuvens) {
         canvas.sprite(nuvem, n.imagem, n.x, n.y, n.tamanho, n.tamanho, 0, cor, 1);
         n.x -= n.velocidade;
