@@ -53,3 +53,17 @@ def features_of(room):
     for module in feature_modules():
         found.extend(module.features(room))
     return found
+
+
+def end_marker_at(c, x, y):
+    """Makes the course's end marker, which the generator adds after every feature has placed
+    its objects, stand at (x, y) instead: for a room whose own layout ends elsewhere than at
+    the right end of the floor."""
+    add = c.add
+
+    def add_moved(kind, *args, **kwargs):
+        if kind == "Final_Fase":
+            args = (x, y) + args[2:]
+        add(kind, *args, **kwargs)
+
+    c.add = add_moved

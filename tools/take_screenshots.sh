@@ -102,3 +102,19 @@ shot cannon 1490 "$(cat "$root/tests/replays/greenlands_6_devices.moves")" --roo
 shot lava 274 "$(cat "$root/tests/replays/mushroom_4_lava.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_4 --set numero_fase_selecionada=3 \
     --set mundo_selecionado=2 --set mundo_Atual=2
+# The atmosphere: a dark cave lit by four players and its torches, snow and the cold with the
+# warmth under each player's lives, the climb ahead of the rising lava, and clouds drifting at
+# two depths over an open-air level.
+level() { echo --room rm_Intro_Fase --set "fase_selecionada=$1" --set "numero_fase_selecionada=$2" \
+    --set "mundo_selecionado=$3" --set "mundo_Atual=$3"; }
+# shellcheck disable=SC2046
+shot dark_cave 150 $'5 key down G\n6 key up G\n20 key down D\n20 key down Right\n40 key up Right\n70 key up D' \
+    "${four[@]}" $(level rm_Fase_GreenLands_5 4 0)
+# shellcheck disable=SC2046
+shot snow_and_warmth 300 "$(cat "$root/tests/replays/ice_4_warm.moves")" "${two[@]}" \
+    $(level rm_Fase_Ice_4 3 1)
+# shellcheck disable=SC2046
+shot rising_lava 545 "$(cat "$root/tests/replays/mushroom_10_lava.moves")" "${one[@]}" \
+    $(level rm_Fase_Mushroom_10 9 2)
+# shellcheck disable=SC2046
+shot clouds 120 $'5 key down G\n6 key up G' "${one[@]}" $(level rm_Fase_Mushroom_11 10 2)

@@ -169,7 +169,8 @@ TEST_F(Hud, InAColdLevelEachLivingPlayerShowsItsWarmthUnderItsLives) {
                 ++cheia;
                 EXPECT_DOUBLE_EQ(s.left, 0);
                 EXPECT_DOUBLE_EQ(s.top, 0);
-                EXPECT_DOUBLE_EQ(s.width, b.width / 100.0 * temperatura);
+                // The frame drawn is the first the cold has taken its 0.3 from.
+                EXPECT_DOUBLE_EQ(s.width, b.width / 100.0 * (temperatura - 0.3));
                 EXPECT_DOUBLE_EQ(s.height, b.height);
                 EXPECT_EQ(s.tint, engine::kWhite);
             }

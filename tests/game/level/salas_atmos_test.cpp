@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/asset_test_support.hpp"
+#include "game/level/salas_fase.hpp"
+
+namespace game {
+namespace {
+
+using Salas = std::set<std::string>;
+
+Salas com_prefixo(const std::string& mundo, std::initializer_list<int> niveis) {
+    Salas s;
+    for (int n : niveis) s.insert("rm_Fase_" + mundo + "_" + std::to_string(n));
+    return s;
+}
+
+Salas juntar(std::initializer_list<Salas> partes) {
+    Salas s;
+    for (const Salas& p : partes) s.insert(p.begin(), p.end());
+    return s;
+}
+
+const Salas kCavernas =
+    juntar({com_prefixo("GreenLands", {5}), com_prefixo("Ice", {10}), com_prefixo("Kids", {5})});
+const Salas kFrias = juntar({com_prefixo("Ice", {1, 4, 7, 11}), com_prefixo("Kids", {9})});
+const Salas kNoites =
+    juntar({com_prefixo("Ice", {6}), com_prefixo("Mushroom", {6}), com_prefixo("Kids", {6})});
+const Salas kChuvosas =
+    juntar({com_prefixo("GreenLands", {8}), com_prefixo("Mushroom", {9}), com_prefixo("Kids", {7}),
+            com_prefixo("Candy", {4}), com_prefixo("Mushroom", {11})});
+// Rooms kept for layouts of their own, which the atmosphere leaves alone.
+const Salas kReservadas = juntar(
+    {com_prefixo("GreenLands", {11}), com_prefixo("Ice", {12}), com_prefixo("Mushroom", {1, 2, 12}),
+     com_prefixo("Kids", {10, 11, 12}), com_prefixo("Candy", {7, 8, 9, 10, 11, 12})});
+
+Salas todas_menos(std::initializer_list<Salas> fora) {
+    Salas s;
+    for (const SalaFase& sala : salas_fase()) s.insert(sala.nome);
+    for (const Salas& f : fora)
+        for (const std::string& n : f) s.erase(n);
+    return s;
+}
+
+Salas do_mundo(const std::string& mundo, const Salas& fora) {
+    Salas s;
+    for (const SalaFase& sala : salas_fase())
+        if (std::string(sala.nome).starts_with("rm_Fase_" + mundo + "_") && !fora.count(sala.nome))
+            s.insert(sala.nome);
+    return s;
+}
+
+// For every atmosphere type, the level rooms that hold it, and no others.
+std::map<std::string, Salas> esperado() {
+    const Salas sem_decoracao_comum =
+        juntar({kReservadas, kCavernas, do_mundo("Ice", {}), com_prefixo("Mushroom", {10})});
+    return {
+        {"Nuvens", juntar({todas_menos({kReservadas, kCavernas, kNoites})})},
+        {"Estrelas", kNoites},
+        {"Neve", kFrias},
+        {"Temperatura", kFrias},
+        {"Chuva", kChuvosas},
+        {"Iluminacao", kCavernas},
+        // Ghosts' rooms hold a torch too, which drives the ghost off.
+        {"Tocha",
+         juntar({kCavernas, kFrias, com_prefixo("Mushroom", {6}), com_prefixo("Kids", {6})})},
+        {"Items_Ambiente_Caverna", kCavernas},
+        {"Items_Ambiente_Gelo", do_mundo("Ice", juntar({kReservadas, kCavernas}))},
+        {"Items_Ambiente", todas_menos({sem_decoracao_comum})},
+        {"Lava_Subindo", {}},  // made by the start code of the climb, never placed
+        {"Fundo", {}},         // the stand-in rooms have a single background layer
+    };
+}
+
+std::map<std::string, int> contar(const std::string& sala) {
+    const engine::RoomDef* def = assettest::game_assets().rooms.find(sala);
+    EXPECT_NE(def, nullptr) << sala;
+    std::map<std::string, int> n;
+    if (def)
+        for (const engine::PlacedInstance& p : def->instances) ++n[p.type];
+    return n;
+}
+
+TEST(SalasAtmosfera, EachTypeStandsInTheRoomsNamedForItAndNoOthers) {
+    for (const auto& [tipo, salas] : esperado())
+        for (const SalaFase& sala : salas_fase()) {
+            const int n = contar(sala.nome)[tipo];
+            if (salas.count(sala.nome))
+                EXPECT_GE(n, 1) << tipo << " missing from " << sala.nome;
+            else
+                EXPECT_EQ(n, 0) << tipo << " in " << sala.nome;
+        }
+}
+
+// One of each weather and condition at most: two cloud layers would draw two skies.
+TEST(SalasAtmosfera, NoRoomHoldsTwoOfOneCondition) {
+    for (const SalaFase& sala : salas_fase()) {
+        std::map<std::string, int> n = contar(sala.nome);
+        for (const char* tipo :
+             {"Nuvens", "Estrelas", "Neve", "Chuva", "Iluminacao", "Temperatura", "Fundo"})
+            EXPECT_LE(n[tipo], 1) << tipo << " in " << sala.nome;
+    }
+}
+
+// Standing at the start of a cold level is standing in the cold, and no torch is further
+// from the previous one than a walker goes before the cold has taken half its warmth.
+TEST(SalasAtmosfera, ColdLevelsKeepTheirTorchesApartFromTheStartAndCloseToEachOther) {
+    constexpr double kRaioCalor = 180, kMaiorVao = 900;
+    for (const std::string& nome : kFrias) {
+        const engine::RoomDef* def = assettest::game_assets().rooms.find(nome);
+        ASSERT_NE(def, nullptr);
+        const SalaFase* sala = sala_fase(nome);
+        std::vector<double> tochas;
+        for (const engine::PlacedInstance& p : def->instances)
+            if (p.type == "Tocha") tochas.push_back(p.x);
+        ASSERT_GE(tochas.size(), 3u) << nome;
+        for (double x : tochas)
+            for (const PontoInicial& p : sala->inicio)
+                EXPECT_GT(std::abs(x - p.x), kRaioCalor + 40) << nome;
+        for (std::size_t i = 1; i < tochas.size(); ++i)
+            EXPECT_LE(tochas[i] - tochas[i - 1], kMaiorVao) << nome;
+    }
+}
+
+// The climb: every ladder rises above a ledge that stands at its top, so that a climber steps
+// off onto it, and the end waits on the last ledge near the top of the room.
+TEST(SalasAtmosfera, TheClimbsLaddersEachReachALedgeAndTheEndIsAtTheTop) {
+    const engine::RoomDef* def = assettest::game_assets().rooms.find("rm_Fase_Mushroom_10");
+    ASSERT_NE(def, nullptr);
+    struct Peca {
+        double x, y, w, h;
+    };
+    std::vector<Peca> escadas, ledges;
+    const engine::PlacedInstance* fim = nullptr;
+    for (const engine::PlacedInstance& p : def->instances) {
+        if (p.type == "Escada") escadas.push_back({p.x, p.y, 70 * p.xscale, 70 * p.yscale});
+        if (p.type == "Bloqueio_Reto_Atravessavel") ledges.push_back({p.x, p.y, 70, 20});
+        if (p.type == "Final_Fase") fim = &p;
+    }
+    ASSERT_GE(escadas.size(), 10u);
+    for (const Peca& e : escadas) {
+        bool ledge = false;
+        for (const Peca& l : ledges) ledge |= l.x == e.x && l.y > e.y + 80 && l.y < e.y + 200;
+        EXPECT_TRUE(ledge) << e.x << " " << e.y;
+    }
+    ASSERT_NE(fim, nullptr);
+    EXPECT_LT(fim->y, 1500);
+    bool em_pe = false;
+    for (const Peca& l : ledges) em_pe |= fim->x >= l.x && fim->x < l.x + l.w && l.y == fim->y + 1;
+    EXPECT_TRUE(em_pe);
+}
+
+}  // namespace
+}  // namespace game
