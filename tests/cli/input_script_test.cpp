@@ -87,7 +87,7 @@ TEST(InputScript, MissingFileSaysSo) {
         cli::load_input_script("/nonexistent/moves.txt");
         FAIL();
     } catch (const cli::ScriptError& e) {
-        EXPECT_EQ(e.message, "/nonexistent/moves.txt: cannot be read");
+        EXPECT_EQ(e.message, "/nonexistent/moves.txt: cannot be read: No such file or directory");
     }
 }
 
