@@ -175,22 +175,28 @@ fs::path caminho_save(const Jogo& jogo, const std::string& nome) {
 
 void Salvar_Jogo(Jogo& jogo, const std::string& nome) {
     fs::path caminho = caminho_save(jogo, nome);
-    CSimpleIniA ini;
-    iniciar_ini(ini);
     auto antigo = conteudo(jogo, caminho);
     if (jogo.saves_intocados.count(caminho.string())) return;
-    if (antigo) ini.LoadData(*antigo);
-    para_cada_chave(jogo.estado,
+    std::string erro;
+    auto dados = Texto_Save(jogo.estado, antigo.value_or(""));
+    if (!dados)
+        erro = "the file could not be composed";
+    else if (substituir_arquivo(caminho, *dados, erro))
+        return;
+    std::cerr << "cerejeira: could not save " << caminho.string() << ": " << erro << '\n';
+}
+
+std::optional<std::string> Texto_Save(const Estado_Jogo& e, const std::string& antigo) {
+    CSimpleIniA ini;
+    iniciar_ini(ini);
+    ini.LoadData(antigo);
+    para_cada_chave(e,
                     [&](const char* secao, const std::string& chave, double valor, double, Faixa) {
                         ini.SetValue(secao, chave.c_str(), numero_texto(valor).c_str());
                     });
     std::string dados;
-    std::string erro;
-    if (ini.Save(dados) < 0)
-        erro = "the file could not be composed";
-    else if (substituir_arquivo(caminho, dados, erro))
-        return;
-    std::cerr << "cerejeira: could not save " << caminho.string() << ": " << erro << '\n';
+    if (ini.Save(dados) < 0) return std::nullopt;
+    return dados;
 }
 
 void Carregar_Jogo(Jogo& jogo, const std::string& nome) {

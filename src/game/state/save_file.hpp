@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/game.hpp"
@@ -23,6 +24,10 @@ void Salvar_Jogo(engine::World& world, const std::string& nome);
 // written for the rest of the run.
 void Carregar_Jogo(Jogo& jogo, const std::string& nome);
 void Carregar_Jogo(engine::World& world, const std::string& nome);
+
+// The text Salvar_Jogo writes: `antigo`, the file's old text, with every persistent field
+// set; nothing when it cannot be composed.
+std::optional<std::string> Texto_Save(const Estado_Jogo& e, const std::string& antigo);
 
 // The persistent fields from the text of a save file, as Carregar_Jogo reads them.
 void Ler_Save(Estado_Jogo& e, const std::string& dados);
