@@ -38,7 +38,7 @@ for t in "${targets[@]}"; do
     mkdir -p "$build/corpus/$t"
     echo "fuzz: $t for ${seconds}s"
     # The room target reads JSON; its dictionary-free start is the seed rooms themselves.
-    if ! "$build/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    if ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
         -rss_limit_mb=2048 -artifact_prefix="$build/" "$build/corpus/$t" "fuzz/corpus/$t"; then
         echo "fuzz: $t found a fault; its input is the newest $build/crash-* or $build/timeout-*"
         status=1

@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "assets/assets.hpp"
+#include "assets/one_line.hpp"
 #include "assets/regular_file.hpp"
 
 namespace assets {
 
 void fail(const std::string& path, const std::string& what) {
-    throw AssetError(path + ": " + what);
+    throw AssetError(one_line(path + ": " + what));
 }
 
 std::string join_path(const std::string& dir, const std::string& relative) {

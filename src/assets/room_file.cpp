@@ -279,7 +279,8 @@ class RoomReader {
                     fail(path_, "tileset " + source +
                                     ": expected a JSON tileset (.tsj); save it as "
                                     "JSON in Tiled");
-                if (!std::filesystem::is_regular_file(file))
+                std::error_code missing;
+                if (!std::filesystem::exists(file, missing))
                     fail(path_, "tileset " + source + ": there is no file " + file);
                 tilesets_.push_back(read_tileset(read_json_file(file), firstgid, file));
             } else {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/assets.hpp"
+#include "assets/one_line.hpp"
 #include "assets/regular_file.hpp"
 #include "cli/dump.hpp"
 #include "cli/input_script.hpp"
@@ -292,7 +293,7 @@ int run(int argc, char** argv) {
     try {
         o = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
-        std::cerr << "cerejeira: " << e.message << " (see --help)\n";
+        std::cerr << "cerejeira: " << assets::one_line(e.message) << " (see --help)\n";
         return 2;
     }
     if (o.help) {
@@ -302,10 +303,10 @@ int run(int argc, char** argv) {
     try {
         return play(o);
     } catch (const Failure& f) {
-        std::cerr << "cerejeira: " << f.message << "\n";
+        std::cerr << "cerejeira: " << assets::one_line(f.message) << "\n";
         return f.code;
     } catch (const std::exception& e) {
-        std::cerr << "cerejeira: " << e.what() << "\n";
+        std::cerr << "cerejeira: " << assets::one_line(e.what()) << "\n";
         return 1;
     }
 }

@@ -150,6 +150,12 @@ TEST(HostileRooms, ARoomOrManifestThatIsNoRegularFileIsNamed) {
                 }),
                 HasSubstr("rm_Fifo.tmj: cannot be read: is a FIFO, not a regular file"));
 
+    ASSERT_EQ(::mkfifo(dir.path("tiles.tsj").c_str(), 0600), 0);
+    json map = tiled_map(json::array());
+    map["tilesets"] = {{{"firstgid", 1}, {"source", "tiles.tsj"}}};
+    EXPECT_THAT(room_error(dir, map.dump()),
+                HasSubstr("tiles.tsj: cannot be read: is a FIFO, not a regular file"));
+
     std::filesystem::create_directories(dir.path("rooms/rm_Pasta.tmj"));
     engine::RoomRegistry rooms;
     EXPECT_THAT(asset_error([&] { assets::load_rooms(dir.path(), game_assets().sprites, rooms); }),

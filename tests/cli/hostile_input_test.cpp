@@ -64,6 +64,8 @@ TEST(HostileInput, FilesAndArgumentsThatCannotServeAreRefusedInOneLine) {
          "cut.rec: the recording stops without its 'end' line (cut short?); the last frame it "
          "holds is 121"},
         {"--save-dir '' --frames 1", 2, "--save-dir expects a folder, not an empty name"},
+        {"--room rm_Teste --frames 1 --set 'vidas[0]\n[1]=5'", 2,
+         "--set 'vidas[0]\\n[1]=5': bad index in"},
     };
     for (const Case& c : cases) {
         auto r = run_game("--headless " + c.args, dir, kNoHang);
@@ -84,8 +86,8 @@ TEST(HostileInput, ARecordingBesideASaveThatIsAFifoPlaysFromTheBootState) {
     auto r = run_game(headless(dir) + "--frames 3 --record '" + rec + "'", dir, kNoHang);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "cerejeira: the save file " + save.string() +
-                         " cannot be read (is a FIFO, not a regular file); playing from a fresh "
-                         "start without writing it\n");
+                         " cannot be read (is a FIFO, not a regular file); it is left as it is, "
+                         "and this run saves nothing\n");
     EXPECT_TRUE(fs::is_fifo(save));
     const std::string text = clitest::slurp(rec);
     EXPECT_EQ(text.find("save-line"), std::string::npos);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "assets/one_line.hpp"
 
 #include "engine/room.hpp"
 #include "game/game.hpp"
@@ -162,6 +163,7 @@ bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
         certo = atribuir(campo, a->indices, Contexto{*a, tipo, rooms, error});
     });
     if (!achou) error = "the game state has no field '" + a->campo + "'";
+    if (!certo) error = assets::one_line(error);
     // A new language takes effect as the flag's change does: the texts come from it again.
     if (certo && a->campo == "lingua") Traducoes(e);
     return certo;

@@ -17,6 +17,7 @@
 
 #include <SimpleIni.h>
 
+#include "assets/one_line.hpp"
 #include "assets/regular_file.hpp"
 #include "engine/numbers.hpp"
 #include "game/state/mundos.hpp"
@@ -102,8 +103,9 @@ std::optional<std::string> conteudo(Jogo& jogo, const fs::path& caminho) {
     std::error_code sem_arquivo;
     if (fs::status(caminho, sem_arquivo).type() == fs::file_type::not_found) return std::nullopt;
     jogo.saves_intocados.insert(caminho.string());
-    std::cerr << "cerejeira: the save file " << caminho.string() << " cannot be read (" << erro
-              << "); playing from a fresh start without writing it\n";
+    std::cerr << "cerejeira: the save file " << assets::one_line(caminho.string())
+              << " cannot be read (" << erro
+              << "); it is left as it is, and this run saves nothing\n";
     return std::nullopt;
 }
 
@@ -183,7 +185,8 @@ void Salvar_Jogo(Jogo& jogo, const std::string& nome) {
         erro = "the file could not be composed";
     else if (substituir_arquivo(caminho, *dados, erro))
         return;
-    std::cerr << "cerejeira: could not save " << caminho.string() << ": " << erro << '\n';
+    std::cerr << "cerejeira: could not save " << assets::one_line(caminho.string()) << ": " << erro
+              << '\n';
 }
 
 std::optional<std::string> Texto_Save(const Estado_Jogo& e, const std::string& antigo) {
