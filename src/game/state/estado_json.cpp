@@ -152,8 +152,10 @@ void estado_to_json(const Estado_Jogo& e, nlohmann::json& out) {
         e, [&](const char* nome, const auto& campo, TipoCampo) { out[nome] = para_json(campo); });
 }
 
-bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
-                      const engine::RoomRegistry& rooms, std::string& error) {
+namespace {
+
+bool atribuir_campo(Estado_Jogo& e, const std::string& assignment,
+                    const engine::RoomRegistry& rooms, std::string& error) {
     auto a = separar(assignment, error);
     if (!a) return false;
     bool achou = false, certo = false;
@@ -163,10 +165,19 @@ bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
         certo = atribuir(campo, a->indices, Contexto{*a, tipo, rooms, error});
     });
     if (!achou) error = "the game state has no field '" + a->campo + "'";
-    if (!certo) error = assets::one_line(error);
     // A new language takes effect as the flag's change does: the texts come from it again.
     if (certo && a->campo == "lingua") Traducoes(e);
     return certo;
+}
+
+}  // namespace
+
+// The messages quote the assignment, which may hold any character.
+bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
+                      const engine::RoomRegistry& rooms, std::string& error) {
+    if (atribuir_campo(e, assignment, rooms, error)) return true;
+    error = assets::one_line(error);
+    return false;
 }
 
 }  // namespace game
