@@ -12,6 +12,7 @@ are kept under the report folder so that it can be played again.
 """
 import argparse
 import concurrent.futures
+import json
 import os
 import random
 import re
@@ -87,25 +88,33 @@ def one_run(binary, room, frames, seed, report):
         moves = os.path.join(work, "moves.txt")
         with open(moves, "w") as f:
             f.write(script(rng, frames))
+        dump = os.path.join(work, "dump.json")
         args = [binary, "--headless", "--room", room, "--frames", str(frames), "--seed",
-                str(seed), "--platform", platform, "--save-dir", work, "--input", moves]
+                str(seed), "--platform", platform, "--save-dir", work, "--input", moves,
+                "--dump", dump]
         for p in players:
             args += ["--set", f"jogador[{p}]=1"]
         done = subprocess.run(args, capture_output=True, text=True, errors="replace")
         sanitizer = bool(SANITIZER.search(done.stderr))
         crashed = done.returncode != 0
+        # The frames the game ran: fewer than asked when it left (the main menu's Exit).
+        ran = 0
+        if os.path.exists(dump):
+            with open(dump) as f:
+                ran = json.load(f).get("frame", 0)
         if crashed or sanitizer:
             keep = os.path.join(report, f"{room}-{seed}")
             os.makedirs(keep, exist_ok=True)
             shutil.copy(moves, keep)
             args[args.index("--input") + 1] = os.path.join(keep, "moves.txt")
             args[args.index("--save-dir") + 1] = "\"$(mktemp -d)\""
+            args[args.index("--dump") + 1] = "-"
             with open(os.path.join(keep, "command.sh"), "w") as f:
                 f.write(" ".join(shlex.quote(a) if not a.startswith('"$') else a for a in args))
                 f.write("\n")
             with open(os.path.join(keep, "stderr.txt"), "w") as f:
                 f.write(done.stderr)
-        return frames, crashed, sanitizer, room, done.returncode, done.stderr.strip()[-300:]
+        return ran, crashed, sanitizer, room, done.returncode, done.stderr.strip()[-300:]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -136,7 +145,8 @@ def main():
                       f"{tail.splitlines()[-1] if tail else ''}", flush=True)
             if n % 50 == 0:
                 print(f"soak: {n}/{runs} runs, {played} frames", flush=True)
-    print(f"soak: {played} frames in {runs} runs over {len(all_rooms)} rooms; "
+    print(f"soak: {played} frames run (of {runs * a.per_run} asked) in {runs} runs over "
+          f"{len(all_rooms)} rooms; "
           f"{crashes} crashed or failed, {reports} with sanitizer reports"
           + (f" (kept in {a.report})" if crashes or reports else ""))
     return 1 if crashes or reports else 0
