@@ -35,6 +35,11 @@ std::unique_ptr<Assets> load_assets(const std::string& dir);
 // plain ones). Throws AssetError.
 engine::RoomDef load_room_file(const std::string& path, const engine::SpriteRegistry& sprites);
 
+// The same map from its text, as if read from `path` (which the messages name and which a
+// tileset file is found beside).
+engine::RoomDef parse_room_text(const std::string& text, const std::string& path,
+                                const engine::SpriteRegistry& sprites);
+
 // The object types of a types.json list that C++ does not define, each with its parent and
 // sprite. Throws AssetError.
 void register_plain_types(const std::string& path, const engine::SpriteRegistry& sprites);

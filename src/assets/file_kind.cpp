@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
+
+#include "assets/regular_file.hpp"
 
 namespace assets {
 namespace {
@@ -15,16 +16,15 @@ constexpr std::size_t kHeadBytes = 512;
 
 struct Head {
     std::string bytes;
-    bool cut = false;  // the file goes on past `bytes`
-    bool readable = true;
+    bool cut = false;        // the file goes on past `bytes`
+    std::string unreadable;  // why the file cannot be read, when it cannot
 };
 
 Head read_head(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    Head head{std::string(kHeadBytes + 1, '\0')};
-    head.readable = bool(in);
-    in.read(head.bytes.data(), std::streamsize(head.bytes.size()));
-    head.bytes.resize(std::size_t(in.gcount()));
+    Head head;
+    std::optional<std::string> bytes = read_regular_start(path, kHeadBytes + 1, head.unreadable);
+    if (!bytes) return head;
+    head.bytes = std::move(*bytes);
     head.cut = head.bytes.size() > kHeadBytes;
     if (head.cut) head.bytes.resize(kHeadBytes);
     return head;
@@ -119,7 +119,7 @@ std::optional<FileKind> kind_by_name(const std::string& path) {
 
 // What the first bytes show instead, to tell a misnamed file from a broken one.
 std::string what_it_holds(const Head& head) {
-    if (!head.readable) return "; it cannot be read";
+    if (!head.unreadable.empty()) return "; it cannot be read: " + head.unreadable;
     if (head.bytes.empty()) return "; it is empty";
     for (const KindNames& k : kKinds)
         if (is_kind(head, k.kind)) return std::string("; it is ") + k.holding;

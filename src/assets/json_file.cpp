@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "assets/assets.hpp"
+#include "assets/one_line.hpp"
+#include "assets/regular_file.hpp"
 
 namespace assets {
 
 void fail(const std::string& path, const std::string& what) {
-    throw AssetError(path + ": " + what);
+    throw AssetError(one_line(path + ": " + what));
 }
 
 std::string join_path(const std::string& dir, const std::string& relative) {
@@ -20,9 +21,13 @@ std::string join_path(const std::string& dir, const std::string& relative) {
 }
 
 nlohmann::json read_json_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(path, "cannot be read (missing file?)");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    std::optional<std::string> read = read_regular_file(path, kMaxDataFile, error);
+    if (!read) fail(path, "cannot be read: " + error);
+    return parse_json_text(*read, path);
+}
+
+nlohmann::json parse_json_text(const std::string& text, const std::string& path) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

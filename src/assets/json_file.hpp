@@ -9,6 +9,9 @@ namespace assets {
 // error.
 nlohmann::json read_json_file(const std::string& path);
 
+// The same for text already read, as from the file at `path`.
+nlohmann::json parse_json_text(const std::string& text, const std::string& path);
+
 // "path: what" as an AssetError.
 [[noreturn]] void fail(const std::string& path, const std::string& what);
 

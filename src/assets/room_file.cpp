@@ -1,5 +1,8 @@
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -19,6 +22,19 @@ using nlohmann::json;
 constexpr std::uint32_t kFlipBits = 0xF0000000u;  // flipped, rotated or hexagonal tiles
 constexpr double kDefaultImageLayerDepth = 10000000;
 
+// Bounds on the numbers of a map, each far beyond any real room, that keep every sum and
+// product of them within the range of the integers and reals they are kept in.
+constexpr double kMaxNumber = 1e9;      // positions, sizes, depths, speeds, properties
+constexpr int kMaxMapTiles = 100000;    // a map's width or height in tiles
+constexpr int kMaxTileSize = 4096;      // a tile's width or height, margin or spacing
+constexpr int kMaxColumns = 65536;      // a tileset's columns
+constexpr int kMaxTileCount = 1 << 24;  // a tileset's tiles
+constexpr int kMaxGid = 1 << 28;        // a first tile number, below the flip bits
+constexpr int kMaxObjectId = 1 << 30;
+constexpr int kMaxRoomNumber = 1 << 20;
+constexpr int kMaxRoomSpeed = 1000;
+constexpr int kMaxGroupDepth = 64;  // group layers inside group layers
+
 struct Tileset {
     int firstgid = 1;
     std::string name;
@@ -33,8 +49,31 @@ struct Property {
     engine::Value value;
 };
 
+// A whole number of the file within [low, high], or nothing.
+std::optional<std::int64_t> whole_in(const json& v, std::int64_t low, std::int64_t high) {
+    std::int64_t n = 0;
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > std::uint64_t(high)) return std::nullopt;
+        n = std::int64_t(v.get<std::uint64_t>());
+    } else if (v.is_number_integer()) {
+        n = v.get<std::int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    if (n < low || n > high) return std::nullopt;
+    return n;
+}
+
+bool finite_number(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) &&
+           std::abs(v.get<double>()) <= kMaxNumber;
+}
+
 std::string object_label(const json& obj) {
-    std::string label = "object " + std::to_string(obj.value("id", 0));
+    auto id_key = obj.find("id");
+    std::optional<std::int64_t> id =
+        id_key == obj.end() ? std::optional<std::int64_t>(0) : whole_in(*id_key, 0, kMaxObjectId);
+    std::string label = "object " + (id ? std::to_string(*id) : std::string("with a bad id"));
     std::string name = obj.value("name", "");
     if (!name.empty()) label += " \"" + name + "\"";
     std::string type = obj.value("type", obj.value("class", ""));
@@ -57,8 +96,9 @@ class RoomReader {
     RoomReader(std::string path, const engine::SpriteRegistry& sprites)
         : path_(std::move(path)), sprites_(sprites) {}
 
-    engine::RoomDef read() {
-        json map = read_json_file(path_);
+    engine::RoomDef read() { return read(read_json_file(path_)); }
+
+    engine::RoomDef read(const json& map) {
         if (!map.is_object() || map.value("type", "") != "map")
             fail(path_, "expected a Tiled map (JSON with \"type\": \"map\")");
         room_.source = path_;
@@ -67,7 +107,7 @@ class RoomReader {
         read_tilesets(map);
         if (!map.contains("layers") || !map["layers"].is_array())
             fail(path_, "key \"layers\": expected a list of layers");
-        for (const json& layer : map["layers"]) read_layer(layer, 0, 0);
+        for (const json& layer : map["layers"]) read_layer(layer, 0, 0, 0);
         check_paths();
         return std::move(room_);
     }
@@ -77,18 +117,38 @@ class RoomReader {
         fail(path_, where + ": " + what);
     }
 
-    static double number_of(const json& obj, const char* key, double fallback) {
+    // A number of the object; what is not a number is taken as missing, but a number out
+    // of range is refused.
+    double number_of(const json& obj, const char* key, double fallback,
+                     const std::string& where) const {
         auto it = obj.find(key);
-        return it != obj.end() && it->is_number() ? it->get<double>() : fallback;
+        if (it == obj.end() || !it->is_number()) return fallback;
+        if (!finite_number(*it))
+            fail_at(where, std::string("key \"") + key + "\": expected a number from " +
+                               bound_text(-kMaxNumber) + " to " + bound_text(kMaxNumber));
+        return it->get<double>();
     }
 
-    int whole(const json& obj, const char* key, const std::string& where, int minimum) const {
+    static std::string bound_text(double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", v);
+        return buf;
+    }
+
+    int whole(const json& obj, const char* key, const std::string& where, int minimum,
+              int maximum) const {
         auto it = obj.find(key);
-        if (it == obj.end() || !it->is_number_integer() || it->get<int>() < minimum)
-            fail_at(where, std::string("key \"") + key +
-                               "\": expected a whole number of at least " +
-                               std::to_string(minimum));
-        return it->get<int>();
+        std::optional<std::int64_t> n =
+            it == obj.end() ? std::nullopt : whole_in(*it, minimum, maximum);
+        if (!n)
+            fail_at(where, std::string("key \"") + key + "\": expected a whole number from " +
+                               std::to_string(minimum) + " to " + std::to_string(maximum));
+        return int(*n);
+    }
+
+    int whole_or(const json& obj, const char* key, const std::string& where, int fallback,
+                 int minimum, int maximum) const {
+        return obj.contains(key) ? whole(obj, key, where, minimum, maximum) : fallback;
     }
 
     std::vector<Property> properties(const json& owner, const std::string& where) const {
@@ -106,7 +166,9 @@ class RoomReader {
             const json& v = p["value"];
             std::string what = "property \"" + prop.name + "\"";
             if (prop.tiled_type == "int" || prop.tiled_type == "float") {
-                if (!v.is_number()) fail_at(where, what + ": expected a number");
+                if (!finite_number(v))
+                    fail_at(where, what + ": expected a number from " + bound_text(-kMaxNumber) +
+                                       " to " + bound_text(kMaxNumber));
                 prop.value = v.get<double>();
             } else if (prop.tiled_type == "bool") {
                 if (!v.is_boolean()) fail_at(where, what + ": expected true or false");
@@ -151,9 +213,10 @@ class RoomReader {
                  "Infinite off)");
         if (map.value("orientation", "orthogonal") != "orthogonal")
             fail(path_, "key \"orientation\": expected \"orthogonal\"");
-        int w = whole(map, "width", "map", 1), h = whole(map, "height", "map", 1);
-        tile_w_ = whole(map, "tilewidth", "map", 1);
-        tile_h_ = whole(map, "tileheight", "map", 1);
+        int w = whole(map, "width", "map", 1, kMaxMapTiles);
+        int h = whole(map, "height", "map", 1, kMaxMapTiles);
+        tile_w_ = whole(map, "tilewidth", "map", 1, kMaxTileSize);
+        tile_h_ = whole(map, "tileheight", "map", 1, kMaxTileSize);
         room_.width = double(w) * tile_w_;
         room_.height = double(h) * tile_h_;
         if (map.contains("backgroundcolor")) {
@@ -164,13 +227,15 @@ class RoomReader {
             std::string where = "map property \"" + p.name + "\"";
             if (p.name == "number") {
                 double n = number_property(p, "map");
-                if (n < 0 || n != std::floor(n))
-                    fail(path_, where + ": expected a whole number >= 0");
+                if (n < 0 || n > kMaxRoomNumber || n != std::floor(n))
+                    fail(path_, where + ": expected a whole number from 0 to " +
+                                    std::to_string(kMaxRoomNumber));
                 room_.number = int(n);
             } else if (p.name == "speed") {
                 double n = number_property(p, "map");
-                if (n < 1 || n != std::floor(n))
-                    fail(path_, where + ": expected frames per second >= 1");
+                if (n < 1 || n > kMaxRoomSpeed || n != std::floor(n))
+                    fail(path_, where + ": expected frames per second from 1 to " +
+                                    std::to_string(kMaxRoomSpeed));
                 room_.speed = int(n);
             } else if (p.name == "view_x")
                 room_.view.x = number_property(p, "map");
@@ -203,7 +268,7 @@ class RoomReader {
         if (!map["tilesets"].is_array()) fail(path_, "key \"tilesets\": expected a list");
         for (const json& ref : map["tilesets"]) {
             if (!ref.is_object()) fail(path_, "tilesets: expected objects");
-            int firstgid = whole(ref, "firstgid", "tileset", 1);
+            int firstgid = whole(ref, "firstgid", "tileset", 1, kMaxGid);
             if (ref.contains("source")) {
                 std::string source =
                     ref["source"].is_string() ? ref["source"].get<std::string>() : "";
@@ -214,7 +279,8 @@ class RoomReader {
                     fail(path_, "tileset " + source +
                                     ": expected a JSON tileset (.tsj); save it as "
                                     "JSON in Tiled");
-                if (!std::filesystem::is_regular_file(file))
+                std::error_code missing;
+                if (!std::filesystem::exists(file, missing))
                     fail(path_, "tileset " + source + ": there is no file " + file);
                 tilesets_.push_back(read_tileset(read_json_file(file), firstgid, file));
             } else {
@@ -240,14 +306,15 @@ class RoomReader {
                            ": expected the tileset's name to be a sprite of the sprite "
                            "manifests; there is no sprite \"" +
                            t.name + "\"");
-        t.tilewidth = whole(ts, "tilewidth", where, 1);
-        t.tileheight = whole(ts, "tileheight", where, 1);
-        t.margin = ts.value("margin", 0);
-        t.spacing = ts.value("spacing", 0);
-        t.columns = whole(ts, "columns", where, 1);
-        t.tilecount = whole(ts, "tilecount", where, 1);
+        t.tilewidth = whole(ts, "tilewidth", where, 1, kMaxTileSize);
+        t.tileheight = whole(ts, "tileheight", where, 1, kMaxTileSize);
+        t.margin = whole_or(ts, "margin", where, 0, 0, kMaxTileSize);
+        t.spacing = whole_or(ts, "spacing", where, 0, 0, kMaxTileSize);
+        t.columns = whole(ts, "columns", where, 1, kMaxColumns);
+        t.tilecount = whole(ts, "tilecount", where, 1, kMaxTileCount);
         const engine::SpriteInfo& s = sprites_.get(t.sprite);
-        int iw = ts.value("imagewidth", s.width), ih = ts.value("imageheight", s.height);
+        int iw = whole_or(ts, "imagewidth", where, s.width, 0, std::numeric_limits<int>::max());
+        int ih = whole_or(ts, "imageheight", where, s.height, 0, std::numeric_limits<int>::max());
         if (iw != s.width || ih != s.height)
             fail(file, where + ": expected an image of " + std::to_string(s.width) + "x" +
                            std::to_string(s.height) + " like the sprite, not " +
@@ -255,12 +322,12 @@ class RoomReader {
         return t;
     }
 
-    void read_layer(const json& layer, double ox, double oy) {
+    void read_layer(const json& layer, double ox, double oy, int depth) {
         if (!layer.is_object()) fail(path_, "layers: expected objects");
         std::string type = layer.value("type", "");
         std::string where = "layer \"" + layer.value("name", "") + "\"";
-        ox += number_of(layer, "offsetx", 0);
-        oy += number_of(layer, "offsety", 0);
+        ox += number_of(layer, "offsetx", 0, where);
+        oy += number_of(layer, "offsety", 0, where);
         if (type == "tilelayer")
             read_tile_layer(layer, where, ox, oy);
         else if (type == "objectgroup")
@@ -270,8 +337,13 @@ class RoomReader {
         else if (type == "group") {
             if (!properties(layer, where).empty())
                 fail_at(where, "expected no properties on a group layer");
-            for (const json& child : layer.value("layers", json::array()))
-                read_layer(child, ox, oy);
+            auto children = layer.find("layers");
+            if (children == layer.end()) return;
+            if (!children->is_array()) fail_at(where, "key \"layers\": expected a list of layers");
+            if (depth >= kMaxGroupDepth && !children->empty())
+                fail_at(where, "expected group layers nested at most " +
+                                   std::to_string(kMaxGroupDepth) + " deep");
+            for (const json& child : *children) read_layer(child, ox, oy, depth + 1);
         } else
             fail_at(where, "expected a tile, object, image or group layer, not \"" + type + "\"");
     }
@@ -300,13 +372,14 @@ class RoomReader {
                         "property \"" + p.name + "\": expected only \"depth\" on a tile layer");
             def.depth = number_property(p, where);
         }
-        int w = whole(layer, "width", where, 1);
+        int w = whole(layer, "width", where, 1, kMaxMapTiles);
         const json& data = layer.contains("data") ? layer["data"] : json();
         if (!data.is_array()) fail_at(where, "key \"data\": expected a list of tile numbers");
         for (std::size_t i = 0; i < data.size(); ++i) {
-            if (!data[i].is_number_unsigned())
-                fail_at(where, "key \"data\": expected tile numbers");
-            std::uint32_t gid = data[i].get<std::uint32_t>();
+            std::optional<std::int64_t> number =
+                whole_in(data[i], 0, std::numeric_limits<std::uint32_t>::max());
+            if (!number) fail_at(where, "key \"data\": expected tile numbers");
+            std::uint32_t gid = std::uint32_t(*number);
             if (gid == 0) continue;
             int col = int(i % std::size_t(w)), row = int(i / std::size_t(w));
             std::string cell = where + ", cell " + std::to_string(col) + "," + std::to_string(row);
@@ -315,8 +388,14 @@ class RoomReader {
             int local = int(gid) - t.firstgid;
             engine::Tile tile;
             tile.tileset = t.sprite;
-            tile.left = t.margin + (local % t.columns) * (t.tilewidth + t.spacing);
-            tile.top = t.margin + (local / t.columns) * (t.tileheight + t.spacing);
+            const std::int64_t left =
+                t.margin + std::int64_t(local % t.columns) * (t.tilewidth + t.spacing);
+            const std::int64_t top =
+                t.margin + std::int64_t(local / t.columns) * (t.tileheight + t.spacing);
+            if (left > std::numeric_limits<int>::max() || top > std::numeric_limits<int>::max())
+                fail_at(cell, "expected a tile that lies within its tileset's image");
+            tile.left = int(left);
+            tile.top = int(top);
             tile.width = t.tilewidth;
             tile.height = t.tileheight;
             // Tiled aligns a tile taller than the grid with the bottom of its cell.
@@ -388,9 +467,14 @@ class RoomReader {
                 fail_at(label, "property \"" + p.name + "\": expected only \"closed\" on a path");
             path.closed = number_property(p, label) > 0.5;
         }
-        double x = ox + number_of(obj, "x", 0), y = oy + number_of(obj, "y", 0);
-        for (const json& pt : obj[polygon ? "polygon" : "polyline"])
-            path.points.push_back({x + number_of(pt, "x", 0), y + number_of(pt, "y", 0)});
+        double x = ox + number_of(obj, "x", 0, label), y = oy + number_of(obj, "y", 0, label);
+        const json& points = obj[polygon ? "polygon" : "polyline"];
+        if (!points.is_array()) fail_at(label, "expected the path's points as a list");
+        for (const json& pt : points) {
+            if (!pt.is_object()) fail_at(label, "expected each point of the path to be an object");
+            path.points.push_back(
+                {x + number_of(pt, "x", 0, label), y + number_of(pt, "y", 0, label)});
+        }
         if (path.points.size() < 2) fail_at(label, "expected a path of at least two points");
         for (const engine::PathDef& other : room_.paths)
             if (other.name == path.name)
@@ -418,7 +502,7 @@ class RoomReader {
 
         engine::PlacedInstance placed;
         placed.type = type_name;
-        placed.source_id = obj.value("id", 0);
+        placed.source_id = whole_or(obj, "id", label, 0, 0, kMaxObjectId);
         double xscale = 1, yscale = 1;
         std::optional<engine::PlacedStatement> path_statement;
         for (const Property& p : properties(obj, label)) {
@@ -456,9 +540,9 @@ class RoomReader {
 
     void place(const json& obj, const engine::ObjectType& type, const std::string& label,
                double xscale, double yscale, double ox, double oy, engine::PlacedInstance& placed) {
-        double x = ox + number_of(obj, "x", 0), y = oy + number_of(obj, "y", 0);
-        double w = number_of(obj, "width", 0), h = number_of(obj, "height", 0);
-        double rotation = number_of(obj, "rotation", 0);
+        double x = ox + number_of(obj, "x", 0, label), y = oy + number_of(obj, "y", 0, label);
+        double w = number_of(obj, "width", 0, label), h = number_of(obj, "height", 0, label);
+        double rotation = number_of(obj, "rotation", 0, label);
         bool sized = !obj.value("point", false) && (w > 0 || h > 0);
         engine::SpriteId sprite =
             type.sprite.empty() ? engine::kNoSprite : sprites_.find(type.sprite);
@@ -573,19 +657,31 @@ class RoomReader {
     std::vector<std::pair<std::string, std::string>> path_uses_;
 };
 
-}  // namespace
-
-engine::RoomDef load_room_file(const std::string& path, const engine::SpriteRegistry& sprites) {
+// The map read from `path` by `read`, with the JSON library's errors named as the file's.
+template <class Read>
+engine::RoomDef read_room(const std::string& path, Read&& read) {
     try {
         engine::types().finish();
     } catch (const std::exception& e) {
         fail(path, std::string("the object types are not complete: ") + e.what());
     }
     try {
-        return RoomReader(path, sprites).read();
+        return read();
     } catch (const nlohmann::json::exception& e) {
         fail(path, std::string("expected Tiled's JSON map format: ") + e.what());
     }
+}
+
+}  // namespace
+
+engine::RoomDef load_room_file(const std::string& path, const engine::SpriteRegistry& sprites) {
+    return read_room(path, [&] { return RoomReader(path, sprites).read(); });
+}
+
+engine::RoomDef parse_room_text(const std::string& text, const std::string& path,
+                                const engine::SpriteRegistry& sprites) {
+    return read_room(path,
+                     [&] { return RoomReader(path, sprites).read(parse_json_text(text, path)); });
 }
 
 }  // namespace assets

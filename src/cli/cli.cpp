@@ -1,8 +1,10 @@
 #include "cli/cli.hpp"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -11,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/assets.hpp"
+#include "assets/one_line.hpp"
+#include "assets/regular_file.hpp"
 #include "cli/dump.hpp"
 #include "cli/input_script.hpp"
 #include "cli/options.hpp"
@@ -28,7 +32,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFirstRoom = "rm_Intro";
 constexpr const char* kSaveFile = "save_one.ini";
-constexpr int kRecordingFormat = 1;
+// Format 2 writes key codes below 10 with two digits, as bare digits name the digit keys;
+// format 1 recordings wrote them bare and are read as they were meant.
+constexpr int kRecordingFormat = 2;
+constexpr int kOldestRecordingFormat = 1;
 
 struct Failure {
     int code;
@@ -39,13 +46,6 @@ std::string join(const std::vector<std::string>& words) {
     std::string out;
     for (const auto& w : words) out += (out.empty() ? "" : ", ") + w;
     return out;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A replay runs in a save folder of its own, holding the save file the recording started with.
@@ -77,15 +77,28 @@ void take_replay_settings(const InputScript& script, Options& o) {
         if (v.empty()) throw Failure{2, *o.replay + ": the recording has no '#! " + key + "' line"};
         return v.front();
     };
-    if (one("format") != std::to_string(kRecordingFormat))
-        throw Failure{2, *o.replay + ": recording format " + one("format") + " is not " +
+    const std::string format = one("format");
+    if (format != std::to_string(kRecordingFormat) &&
+        format != std::to_string(kOldestRecordingFormat))
+        throw Failure{2, *o.replay + ": recording format " + format + " is not " +
+                             std::to_string(kOldestRecordingFormat) + " or " +
                              std::to_string(kRecordingFormat)};
+    if (!script.end)
+        throw Failure{1, *o.replay + ": the recording stops without its 'end' line (cut short?); " +
+                             "the last frame it holds is " + std::to_string(script.last_frame())};
     if (auto room = one("room"); room != "-") o.room = room;
-    o.seed = std::stoull(one("seed"));
-    std::string platform = one("platform");
-    o.platform = platform == "phone"     ? engine::PlatformKind::Phone
-                 : platform == "console" ? engine::PlatformKind::Console
-                                         : engine::PlatformKind::Desktop;
+    const std::string seed = one("seed");
+    auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
+    if (ec != std::errc() || end != seed.data() + seed.size())
+        throw Failure{2, *o.replay + ": '#! seed' expects a whole number from 0 to " +
+                             std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" +
+                             seed + "'"};
+    const std::string platform = one("platform");
+    auto kind = platform_from_name(platform);
+    if (!kind)
+        throw Failure{2, *o.replay + ": '#! platform' expects desktop, phone or console, not '" +
+                             platform + "'"};
+    o.platform = *kind;
     o.sets = script.header_values("set");
 }
 
@@ -96,9 +109,13 @@ void write_recording_header(Recorder& r, const Options& o, const std::string& sa
     r.header("seed", std::to_string(o.seed));
     r.header("platform", engine::platform_name(o.platform));
     for (const auto& s : o.sets) r.header("set", s);
-    fs::path save = fs::path(save_dir) / kSaveFile;
-    if (fs::exists(save)) {
-        std::istringstream lines(read_file(save));
+    // A save that cannot be read is left out: the game then starts without it, as the
+    // replay does.
+    std::string unreadable;
+    auto text = assets::read_regular_file((fs::path(save_dir) / kSaveFile).string(),
+                                          assets::kMaxSaveFile, unreadable);
+    if (text) {
+        std::istringstream lines(*text);
         for (std::string l; std::getline(lines, l);) r.header("save-line", l);
     }
 }
@@ -276,7 +293,7 @@ int run(int argc, char** argv) {
     try {
         o = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
-        std::cerr << "cerejeira: " << e.message << " (see --help)\n";
+        std::cerr << "cerejeira: " << assets::one_line(e.message) << " (see --help)\n";
         return 2;
     }
     if (o.help) {
@@ -286,10 +303,10 @@ int run(int argc, char** argv) {
     try {
         return play(o);
     } catch (const Failure& f) {
-        std::cerr << "cerejeira: " << f.message << "\n";
+        std::cerr << "cerejeira: " << assets::one_line(f.message) << "\n";
         return f.code;
     } catch (const std::exception& e) {
-        std::cerr << "cerejeira: " << e.what() << "\n";
+        std::cerr << "cerejeira: " << assets::one_line(e.what()) << "\n";
         return 1;
     }
 }

@@ -1,10 +1,12 @@
 #include "cli/input_script.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "assets/regular_file.hpp"
 
 namespace cli {
 
@@ -84,14 +86,21 @@ std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-engine::InputEvent parse_key(const LineReader& r) {
+// Recordings of the first format wrote every key as its bare code, digits 1-9 included.
+bool bare_digit(const std::string& word) {
+    return word.size() == 1 && word[0] >= '1' && word[0] <= '9';
+}
+
+engine::InputEvent parse_key(const LineReader& r, bool bare_codes) {
     const std::string& dir = r.word(2, "down or up after 'key'");
     if (dir != "down" && dir != "up") r.fail("down or up after 'key', not '" + dir + "'");
-    auto code = engine::key::from_name(r.word(3, "a key name or code"));
+    const std::string& name = r.word(3, "a key name or code");
+    auto code = bare_codes && bare_digit(name) ? std::optional<int>(name[0] - '0')
+                                               : engine::key::from_name(name);
     if (!code)
         r.fail(
             "a key name or code (A-Z, 0-9, Space, Ctrl, Shift, Up, Down, Left, Right, "
-            "F1-F12, Numpad0-Numpad9, Backspace or 1-255), not '" +
+            "F1-F12, Numpad0-Numpad9, Backspace or a code 01-255), not '" +
             r.word(3, "") + "'");
     r.done(4);
     return {dir == "down" ? Kind::KeyDown : Kind::KeyUp, *code};
@@ -171,14 +180,24 @@ std::vector<std::string> InputScript::header_values(const std::string& key) cons
     return out;
 }
 
+std::int64_t InputScript::last_frame() const {
+    std::int64_t last = end.value_or(0);
+    if (!events.empty()) last = std::max(last, events.rbegin()->first);
+    if (!checks.empty()) last = std::max(last, checks.rbegin()->first);
+    return last;
+}
+
 InputScript parse_input_script(const std::string& text, const std::string& file_name) {
     InputScript script;
     std::istringstream in(text);
     std::string line;
     std::int64_t last_frame = 0;
+    bool bare_codes = false;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.rfind("#!", 0) == 0) {
             parse_header_line(line, script);
+            if (!script.header.empty() && script.header.back().first == "format")
+                bare_codes = script.header.back().second == "1";
             continue;
         }
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -191,7 +210,7 @@ InputScript parse_input_script(const std::string& text, const std::string& file_
         last_frame = frame;
         const std::string& action = r.word(1, "an action (key, pad, pointer) after the frame");
         if (action == "key")
-            script.events[frame].push_back(parse_key(r));
+            script.events[frame].push_back(parse_key(r, bare_codes));
         else if (action == "pad")
             script.events[frame].push_back(parse_pad(r));
         else if (action == "pointer")
@@ -210,11 +229,11 @@ InputScript parse_input_script(const std::string& text, const std::string& file_
 }
 
 InputScript load_input_script(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError{path + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_input_script(text.str(), path);
+    std::string error;
+    std::optional<std::string> text =
+        assets::read_regular_file(path, assets::kMaxScriptFile, error);
+    if (!text) throw ScriptError{path + ": cannot be read: " + error};
+    return parse_input_script(*text, path);
 }
 
 namespace {
@@ -224,6 +243,12 @@ std::string exact(double v) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, end);
+}
+
+// Two digits at least, so that codes 1-9 (Backspace, Tab...) do not read back as the digit
+// keys.
+std::string key_code(int code) {
+    return (code >= 0 && code < 10 ? "0" : "") + std::to_string(code);
 }
 
 std::string finger(const engine::InputEvent& e) {
@@ -236,10 +261,10 @@ std::string format_event(const engine::InputEvent& e) {
     std::ostringstream out;
     switch (e.kind) {
         case Kind::KeyDown:
-            out << "key down " << e.code;
+            out << "key down " << key_code(e.code);
             break;
         case Kind::KeyUp:
-            out << "key up " << e.code;
+            out << "key up " << key_code(e.code);
             break;
         case Kind::PadConnect:
             out << "pad " << e.device << " connect";

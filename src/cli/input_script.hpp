@@ -20,6 +20,8 @@ struct InputScript {
     std::optional<std::int64_t> end;                          // the frame a recording stopped at
 
     std::vector<std::string> header_values(const std::string& key) const;
+    // The last frame that holds an event, a check or the end; 0 for an empty script.
+    std::int64_t last_frame() const;
 };
 
 struct ScriptError {

@@ -17,9 +17,7 @@ T parse_number(const std::string& flag, const std::string& text, T low) {
 }
 
 engine::PlatformKind parse_platform(const std::string& text) {
-    if (text == "desktop") return engine::PlatformKind::Desktop;
-    if (text == "phone") return engine::PlatformKind::Phone;
-    if (text == "console") return engine::PlatformKind::Console;
+    if (auto kind = platform_from_name(text)) return *kind;
     throw UsageError{"--platform expects desktop, phone or console, not '" + text + "'"};
 }
 
@@ -39,6 +37,13 @@ void check_combinations(const Options& o) {
 }
 
 }  // namespace
+
+std::optional<engine::PlatformKind> platform_from_name(const std::string& name) {
+    for (auto kind : {engine::PlatformKind::Desktop, engine::PlatformKind::Phone,
+                      engine::PlatformKind::Console})
+        if (name == engine::platform_name(kind)) return kind;
+    return std::nullopt;
+}
 
 const char* usage_text() {
     return "usage: cerejeira [--headless] [--frames N] [--room NAME] [--set FIELD=VALUE]...\n"
@@ -73,9 +78,11 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (flag == "--seed") {
             o.seed = parse_number<std::uint64_t>(flag, value(), 0);
             o.seed_given = true;
-        } else if (flag == "--save-dir")
+        } else if (flag == "--save-dir") {
             o.save_dir = value();
-        else if (flag == "--platform") {
+            if (o.save_dir->empty())
+                throw UsageError{"--save-dir expects a folder, not an empty name"};
+        } else if (flag == "--platform") {
             o.platform = parse_platform(value());
             o.platform_given = true;
         } else if (flag == "--input")

@@ -31,6 +31,9 @@ struct UsageError {
 };
 
 Options parse_options(const std::vector<std::string>& args);
+
+// The platform a name (desktop, phone, console) stands for.
+std::optional<engine::PlatformKind> platform_from_name(const std::string& name);
 const char* usage_text();
 
 }  // namespace cli

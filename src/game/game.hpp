@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +14,8 @@ namespace game {
 struct Jogo : engine::GameContext {
     Estado_Jogo estado;
     std::string save_dir;  // where save_one.ini lives
+    // Save files that exist but could not be read: the run leaves them as they are.
+    std::set<std::string> saves_intocados;
 };
 
 Jogo& jogo(engine::World& world);

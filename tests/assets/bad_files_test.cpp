@@ -179,11 +179,12 @@ TEST(BadRoomFiles, ValuesOfAnUnexpectedKindAreAnAssetError) {
     json o = object(1, "", "Teste_Erro_Alvo", 0, 0);
     o["id"] = "um";
     EXPECT_THAT(room_error(dir, one_object(o)),
-                HasSubstr("rm_Ruim.tmj: expected Tiled's JSON map format"));
+                HasSubstr("rm_Ruim.tmj: object with a bad id (Teste_Erro_Alvo): key \"id\": "
+                          "expected a whole number from 0 to"));
     json map = tiled_map(json::array());
     map["width"] = "vinte";
     EXPECT_THAT(room_error(dir, map),
-                HasSubstr("map: key \"width\": expected a whole number of at least 1"));
+                HasSubstr("map: key \"width\": expected a whole number from 1 to 100000"));
 }
 
 // The first bytes of a file of each kind the manifests name.

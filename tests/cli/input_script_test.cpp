@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/keys.hpp"
+
 namespace {
 
 using Kind = engine::InputEvent::Kind;
@@ -74,6 +76,42 @@ TEST(InputScript, FormattedEventsReadBackExactly) {
     EXPECT_EQ(s.events[12], events);
 }
 
+// Every key code, Backspace and Tab among the codes below 10, reads back as itself, not as
+// a digit key.
+TEST(InputScript, EveryKeyCodeReadsBackAsItself) {
+    std::string text = "#! format 2\n";
+    std::vector<engine::InputEvent> events;
+    for (int code = 1; code < engine::key::kCount; ++code) {
+        events.push_back({code % 2 ? Kind::KeyDown : Kind::KeyUp, code});
+        text += "5 " + cli::format_event(events.back()) + "\n";
+    }
+    EXPECT_EQ(cli::parse_input_script(text, "keys").events[5], events);
+    EXPECT_EQ(cli::parse_input_script(text.substr(text.find('\n') + 1), "keys").events[5], events);
+}
+
+// Recordings of the first format wrote the codes below 10 bare; they still read as those
+// codes there, while a bare digit in a script of one's own is the digit key.
+TEST(InputScript, BareDigitsAreCodesOnlyInFirstFormatRecordings) {
+    struct Caso {
+        std::string header;
+        int expected;
+    };
+    for (const Caso& c :
+         {Caso{"#! format 1\n", engine::key::Backspace},
+          Caso{"#! format 2\n", engine::key::Num0 + 8}, Caso{"", engine::key::Num0 + 8}}) {
+        auto s = cli::parse_input_script(c.header + "3 key down 8\n4 key down 08\n", "old");
+        EXPECT_EQ(s.events[3].at(0).code, c.expected) << c.header;
+        EXPECT_EQ(s.events[4].at(0).code, engine::key::Backspace) << c.header;
+    }
+}
+
+TEST(InputScript, LastFrameIsTheLatestEventCheckOrEnd) {
+    EXPECT_EQ(cli::parse_input_script("", "e").last_frame(), 0);
+    EXPECT_EQ(cli::parse_input_script("4 key down A\n9 check ab\n", "c").last_frame(), 9);
+    EXPECT_EQ(cli::parse_input_script("4 key down A\n7 key up A\n", "k").last_frame(), 7);
+    EXPECT_EQ(cli::parse_input_script("4 key down A\n60 end\n", "n").last_frame(), 60);
+}
+
 TEST(InputScript, RecordingHeaderChecksAndEnd) {
     auto s = cli::parse_input_script(
         "#! format 1\n#! set jogador[0]=1\n#! set jogador[1]=1\n60 check 00ff\n90 end\n", "r");
@@ -87,7 +125,7 @@ TEST(InputScript, MissingFileSaysSo) {
         cli::load_input_script("/nonexistent/moves.txt");
         FAIL();
     } catch (const cli::ScriptError& e) {
-        EXPECT_EQ(e.message, "/nonexistent/moves.txt: cannot be read");
+        EXPECT_EQ(e.message, "/nonexistent/moves.txt: cannot be read: No such file or directory");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/input/checar_botao.hpp"
 
+#include "engine/keys.hpp"
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
@@ -92,10 +93,17 @@ void contar_tempo(Estado_Jogo& e, int slot) {
     if (num::gt(e.tempo[slot], 0)) e.tempo[slot] -= 1;
 }
 
-int responder(Estado_Jogo& e, const engine::Input& input, int fps, int s, int modo, int botao) {
+// The Ctrl that fills the tables of the slots without keys is player 2's run key there too.
+bool tecla_do_slot(const Estado_Jogo& e, engine::PlatformKind plataforma, int s, int botao) {
+    return !(tecla(e, s, botao) == engine::key::Ctrl && sem_teclado(plataforma, s));
+}
+
+int responder(Estado_Jogo& e, const engine::Input& input, int fps, engine::PlatformKind plataforma,
+              int s, int modo, int botao) {
     if (modo < Modo::Pressionado || modo > Modo::Solto || botao < 0 || botao >= Botao::Total)
         return 0;
-    if (tecla_no_modo(input, tecla(e, s, botao), modo)) return 1;
+    if (tecla_do_slot(e, plataforma, s, botao) && tecla_no_modo(input, tecla(e, s, botao), modo))
+        return 1;
     if (!num::truthy(e.gamepad[s])) return 0;
     int pad = gamepad_do_slot(s);
     if (gamepad_no_modo(input, pad, botao, modo)) return 1;
@@ -108,27 +116,29 @@ int responder(Estado_Jogo& e, const engine::Input& input, int fps, int s, int mo
 
 }  // namespace
 
-int Checar_Botao(Estado_Jogo& e, const engine::Input& input, int fps, int slot, int modo,
-                 int botao) {
+int Checar_Botao(Estado_Jogo& e, const engine::Input& input, int fps,
+                 engine::PlatformKind plataforma, int slot, int modo, int botao) {
     if (!slot_valido(slot)) return 0;
     contar_tempo(e, slot);
-    return responder(e, input, fps, slot, modo, botao);
+    return responder(e, input, fps, plataforma, slot, modo, botao);
 }
 
-int Checar_BotaoA(Estado_Jogo& e, const engine::Input& input, int fps, int slot, int modo,
-                  int botao) {
+int Checar_BotaoA(Estado_Jogo& e, const engine::Input& input, int fps,
+                  engine::PlatformKind plataforma, int slot, int modo, int botao) {
     if (!slot_valido(slot)) return 0;
     contar_tempo(e, slot);
     if (botao == Botao::Start) return 0;
-    return responder(e, input, fps, slot, modo, botao);
+    return responder(e, input, fps, plataforma, slot, modo, botao);
 }
 
 int Checar_Botao(engine::World& world, int slot, int modo, int botao) {
-    return Checar_Botao(estado(world), world.input(), world.room_speed(), slot, modo, botao);
+    return Checar_Botao(estado(world), world.input(), world.room_speed(), world.device().platform,
+                        slot, modo, botao);
 }
 
 int Checar_BotaoA(engine::World& world, int slot, int modo, int botao) {
-    return Checar_BotaoA(estado(world), world.input(), world.room_speed(), slot, modo, botao);
+    return Checar_BotaoA(estado(world), world.input(), world.room_speed(), world.device().platform,
+                         slot, modo, botao);
 }
 
 }  // namespace game

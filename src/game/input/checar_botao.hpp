@@ -20,13 +20,13 @@ inline int gamepad_do_slot(int slot) {
 // 1 if button `botao` of device slot `slot` was pressed in this frame (mode 0), is held
 // (1) or was released in this frame (2), from the slot's keys and then its gamepad; else 0.
 // Every call runs the slot's stick repeat timer down by one.
-int Checar_Botao(Estado_Jogo& e, const engine::Input& input, int fps, int slot, int modo,
-                 int botao);
+int Checar_Botao(Estado_Jogo& e, const engine::Input& input, int fps,
+                 engine::PlatformKind plataforma, int slot, int modo, int botao);
 int Checar_Botao(engine::World& world, int slot, int modo, int botao);
 
 // The same query without the Start button, which always answers 0 here.
-int Checar_BotaoA(Estado_Jogo& e, const engine::Input& input, int fps, int slot, int modo,
-                  int botao);
+int Checar_BotaoA(Estado_Jogo& e, const engine::Input& input, int fps,
+                  engine::PlatformKind plataforma, int slot, int modo, int botao);
 int Checar_BotaoA(engine::World& world, int slot, int modo, int botao);
 
 }  // namespace game

@@ -96,6 +96,11 @@ int tecla(const Estado_Jogo& e, int slot, int botao) {
     return tabela(e, botao)[slot];
 }
 
+bool sem_teclado(engine::PlatformKind plataforma, int slot) {
+    const auto& teclas = plataforma == engine::PlatformKind::Desktop ? kDesktop : kOutras;
+    return slot >= 0 && slot < kDispositivos && teclas[slot] == kSoCtrl;
+}
+
 void Inic_Controles(Estado_Jogo& e, engine::PlatformKind plataforma) {
     bool desktop = plataforma == engine::PlatformKind::Desktop;
     const auto& teclas = desktop ? kDesktop : kOutras;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "assets/one_line.hpp"
 
 #include "engine/room.hpp"
 #include "game/game.hpp"
@@ -151,8 +152,10 @@ void estado_to_json(const Estado_Jogo& e, nlohmann::json& out) {
         e, [&](const char* nome, const auto& campo, TipoCampo) { out[nome] = para_json(campo); });
 }
 
-bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
-                      const engine::RoomRegistry& rooms, std::string& error) {
+namespace {
+
+bool atribuir_campo(Estado_Jogo& e, const std::string& assignment,
+                    const engine::RoomRegistry& rooms, std::string& error) {
     auto a = separar(assignment, error);
     if (!a) return false;
     bool achou = false, certo = false;
@@ -165,6 +168,16 @@ bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
     // A new language takes effect as the flag's change does: the texts come from it again.
     if (certo && a->campo == "lingua") Traducoes(e);
     return certo;
+}
+
+}  // namespace
+
+// The messages quote the assignment, which may hold any character.
+bool set_estado_field(Estado_Jogo& e, const std::string& assignment,
+                      const engine::RoomRegistry& rooms, std::string& error) {
+    if (atribuir_campo(e, assignment, rooms, error)) return true;
+    error = assets::one_line(error);
+    return false;
 }
 
 }  // namespace game

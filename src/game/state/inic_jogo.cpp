@@ -1,7 +1,5 @@
 #include "game/state/inic_jogo.hpp"
 
-#include <filesystem>
-
 #include "game/state/mundos.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/traducoes.hpp"
@@ -45,8 +43,8 @@ void Inic_Jogo(Jogo& jogo) {
     iniciar_checkpoint(e);
     Inic_Mundos(e);
     e.salvo_escolhindo = "save_one";
-    std::error_code erro;
-    if (!std::filesystem::exists(caminho_save(jogo, e.salvo_escolhindo), erro))
+    Limpar_Temporarios(jogo, e.salvo_escolhindo);
+    if (!save_existe(jogo, e.salvo_escolhindo))
         Salvar_Jogo(jogo, e.salvo_escolhindo);
     else
         Carregar_Jogo(jogo, e.salvo_escolhindo);

@@ -4,20 +4,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include <SimpleIni.h>
 
+#include "assets/one_line.hpp"
+#include "assets/regular_file.hpp"
 #include "engine/numbers.hpp"
 #include "game/state/mundos.hpp"
 
@@ -92,14 +93,26 @@ std::optional<double> numero_de(std::string_view texto) {
     return v;
 }
 
-std::optional<std::string> conteudo(const fs::path& caminho) {
-    std::error_code erro;
-    if (!fs::is_regular_file(caminho, erro)) return std::nullopt;
-    std::ifstream in(caminho, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string dados{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return dados;
+// The save's text; nothing when there is no file. A file that is there but cannot be read
+// is named once and kept from every later write.
+std::optional<std::string> conteudo(Jogo& jogo, const fs::path& caminho) {
+    if (jogo.saves_intocados.count(caminho.string())) return std::nullopt;
+    std::string erro;
+    auto dados = assets::read_regular_file(caminho.string(), assets::kMaxSaveFile, erro);
+    if (dados) return dados;
+    std::error_code sem_arquivo;
+    if (fs::status(caminho, sem_arquivo).type() == fs::file_type::not_found) return std::nullopt;
+    jogo.saves_intocados.insert(caminho.string());
+    std::cerr << "cerejeira: the save file " << assets::one_line(caminho.string())
+              << " cannot be read (" << erro
+              << "); it is left as it is, and this run saves nothing\n";
+    return std::nullopt;
+}
+
+// Template characters of mkstemp, which the temporary files' names end in.
+bool sufixo_temporario(std::string_view s) {
+    return s.size() == 6 &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 void iniciar_ini(CSimpleIniA& ini) {
@@ -162,39 +175,71 @@ fs::path caminho_save(const Jogo& jogo, const std::string& nome) {
     return fs::path(jogo.save_dir) / (nome + ".ini");
 }
 
-void Salvar_Jogo(const Jogo& jogo, const std::string& nome) {
+void Salvar_Jogo(Jogo& jogo, const std::string& nome) {
     fs::path caminho = caminho_save(jogo, nome);
+    auto antigo = conteudo(jogo, caminho);
+    if (jogo.saves_intocados.count(caminho.string())) return;
+    std::string erro;
+    auto dados = Texto_Save(jogo.estado, antigo.value_or(""));
+    if (!dados)
+        erro = "the file could not be composed";
+    else if (substituir_arquivo(caminho, *dados, erro))
+        return;
+    std::cerr << "cerejeira: could not save " << assets::one_line(caminho.string()) << ": " << erro
+              << '\n';
+}
+
+std::optional<std::string> Texto_Save(const Estado_Jogo& e, const std::string& antigo) {
     CSimpleIniA ini;
     iniciar_ini(ini);
-    if (auto antigo = conteudo(caminho)) ini.LoadData(*antigo);
-    para_cada_chave(jogo.estado,
+    ini.LoadData(antigo);
+    para_cada_chave(e,
                     [&](const char* secao, const std::string& chave, double valor, double, Faixa) {
                         ini.SetValue(secao, chave.c_str(), numero_texto(valor).c_str());
                     });
     std::string dados;
-    std::string erro;
-    if (ini.Save(dados) < 0)
-        erro = "the file could not be composed";
-    else if (substituir_arquivo(caminho, dados, erro))
-        return;
-    std::cerr << "cerejeira: could not save " << caminho.string() << ": " << erro << '\n';
+    if (ini.Save(dados) < 0) return std::nullopt;
+    return dados;
 }
 
 void Carregar_Jogo(Jogo& jogo, const std::string& nome) {
     fs::path caminho = caminho_save(jogo, nome);
-    std::error_code erro;
-    if (!fs::exists(caminho, erro)) return;
-    auto dados = conteudo(caminho);
-    if (!dados) return;
+    auto dados = conteudo(jogo, caminho);
+    if (dados) Ler_Save(jogo.estado, *dados);
+}
+
+void Ler_Save(Estado_Jogo& e, const std::string& dados) {
     CSimpleIniA ini;
     iniciar_ini(ini);
-    ini.LoadData(*dados);
-    para_cada_chave(jogo.estado, [&](const char* secao, const std::string& chave, double& campo,
-                                     double padrao, Faixa faixa) {
+    ini.LoadData(dados);
+    para_cada_chave(e, [&](const char* secao, const std::string& chave, double& campo,
+                           double padrao, Faixa faixa) {
         auto lido = numero_de(ini.GetValue(secao, chave.c_str(), ""));
         campo = lido ? std::clamp(*lido, faixa.minimo, faixa.maximo) : padrao;
     });
-    abrir_fases_iniciais(jogo.estado);
+    abrir_fases_iniciais(e);
+}
+
+bool save_existe(const Jogo& jogo, const std::string& nome) {
+    std::error_code erro;
+    fs::file_status st = fs::status(caminho_save(jogo, nome), erro);
+    return st.type() != fs::file_type::not_found;
+}
+
+void Limpar_Temporarios(const Jogo& jogo, const std::string& nome) {
+    const std::string prefixo = "." + caminho_save(jogo, nome).filename().string() + ".";
+    std::error_code erro;
+    std::vector<fs::path> velhos;
+    for (fs::directory_iterator it(jogo.save_dir, erro), fim; !erro && it != fim;
+         it.increment(erro)) {
+        const std::string n = it->path().filename().string();
+        if (n.rfind(prefixo, 0) != 0 ||
+            !sufixo_temporario(std::string_view(n).substr(prefixo.size())))
+            continue;
+        std::error_code tipo;
+        if (it->symlink_status(tipo).type() == fs::file_type::regular) velhos.push_back(it->path());
+    }
+    for (const fs::path& p : velhos) fs::remove(p, erro);
 }
 
 void Salvar_Jogo(engine::World& world, const std::string& nome) {

@@ -31,6 +31,8 @@ bool Apagar_Dados(engine::World& world) {
     std::error_code erro;
     const std::filesystem::path arquivo = caminho_save(j, j.estado.salvo_escolhindo);
     if (!std::filesystem::exists(arquivo, erro)) return false;
+    // A file the game could not read may still hold progress: it is never erased unread.
+    if (j.saves_intocados.count(arquivo.string())) return false;
     if (!std::filesystem::remove(arquivo, erro)) return false;
     Inic_Jogo(j);
     return true;

@@ -14,6 +14,7 @@
 #include "game/state/save_file.hpp"
 #include "game/worldmap/mapa_fase.hpp"
 #include "game/worldmap/mapa_info_fase.hpp"
+#include "game/worldmap/mapa_jogador.hpp"
 
 namespace game {
 
@@ -115,8 +116,15 @@ void Mapa_Controle::ler_botoes(int slot) {
     }
 }
 
-// The map of the first world opens at once on the fresh game.
+// The map of the first world opens at once on the fresh game. The walker steps to the fresh
+// game's start first: at the end of this frame it writes where it stands into the state,
+// which the map's entry then saves.
 void Mapa_Controle::depois_de_apagar() {
+    const Estado_Jogo& e = estado(world());
+    for (Mapa_Jogador* walker : world().all_of<Mapa_Jogador>()) {
+        walker->x = e.jogador_mapa_x;
+        walker->y = e.jogador_mapa_y;
+    }
     world().goto_room("rm_Menu_Fases_Mundo_1");
 }
 

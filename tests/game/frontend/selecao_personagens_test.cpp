@@ -147,11 +147,13 @@ TEST_F(SelecaoPersonagens, ASlotWithoutGamepadAsksForOneButStillJoinsFromItsKeys
     EXPECT_TRUE(t.tela.shows("P2"));
 }
 
-TEST_F(SelecaoPersonagens, CtrlJoinsAndLeavesPlayerThreeInOneFrame) {
+// Ctrl is player 2's run key: it neither joins player 4, whose slot has no keys, nor backs
+// out of the screen.
+TEST_F(SelecaoPersonagens, CtrlLeavesPlayerFourAndTheScreenAlone) {
     t.apertar(key::Ctrl);
     EXPECT_EQ(t.e().jogador[3], 0);
-    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
-    EXPECT_EQ(t.tocados("snd_Cancela_Opcao"), 1);
+    EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 0);
+    EXPECT_EQ(t.tocados("snd_Cancela_Opcao"), 0);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Personagens");
 }
 

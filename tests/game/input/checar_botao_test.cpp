@@ -46,8 +46,11 @@ class Controles : public ::testing::Test {
         input.begin_frame();
         for (const auto& ev : eventos) input.apply(ev);
     }
-    int botao(int slot, int modo, int b) { return Checar_Botao(e, input, kFps, slot, modo, b); }
+    int botao(int slot, int modo, int b) {
+        return Checar_Botao(e, input, kFps, plataforma, slot, modo, b);
+    }
 
+    engine::PlatformKind plataforma = engine::PlatformKind::Desktop;
     Estado_Jogo e;
     engine::Input input;
 };
@@ -216,13 +219,39 @@ TEST_F(Controles, ReleasedNeverAnswersForTheStick) {
     EXPECT_EQ(soltos, (std::vector<int>(6, 0)));
 }
 
-TEST_F(Controles, CtrlAnswersForEveryButtonOfTheSharedSlotsOnTheDesktop) {
-    quadro({tecla_desce(engine::key::Ctrl)});
-    for (int slot : {0, 4, 5, 6, 7, 8})
-        for (int b = 0; b < Botao::Total; ++b) EXPECT_EQ(botao(slot, 0, b), 1) << slot << " " << b;
-    EXPECT_EQ(botao(2, 0, Botao::U), 1);
-    EXPECT_EQ(botao(2, 0, Botao::O), 0);
-    EXPECT_EQ(botao(1, 0, Botao::U), 0);
+// Ctrl fills the tables of the slots without keys but is player 2's run key alone: held, it
+// answers for that one button and for no button of any other slot, on every platform.
+TEST_F(Controles, CtrlIsPlayerTwosRunKeyAndNothingElse) {
+    struct Caso {
+        engine::PlatformKind plataforma;
+        int slot_da_corrida;  // -1: no slot runs with Ctrl
+    };
+    for (Caso c : {Caso{engine::PlatformKind::Desktop, 2}, Caso{engine::PlatformKind::Phone, -1},
+                   Caso{engine::PlatformKind::Console, -1}}) {
+        plataforma = c.plataforma;
+        Inic_Controles(e, plataforma);
+        quadro({tecla_desce(engine::key::Ctrl)});
+        for (int modo : {Modo::Pressionado, Modo::Segurado})
+            for (int slot = 0; slot < kDispositivos; ++slot)
+                for (int b = 0; b < Botao::Total; ++b) {
+                    const bool corre = slot == c.slot_da_corrida && b == Botao::U;
+                    EXPECT_EQ(botao(slot, modo, b), corre ? 1 : 0)
+                        << int(plataforma) << " slot " << slot << " button " << b;
+                }
+        quadro({tecla_sobe(engine::key::Ctrl)});
+        EXPECT_EQ(botao(0, Modo::Solto, Botao::O), 0);
+        EXPECT_EQ(botao(c.slot_da_corrida < 0 ? 4 : 2, Modo::Solto, Botao::U),
+                  c.slot_da_corrida < 0 ? 0 : 1);
+    }
+    // The tables themselves keep their values.
+    Inic_Controles(e, engine::PlatformKind::Desktop);
+    for (int slot : {0, 4, 5, 6, 7, 8}) EXPECT_EQ(tecla(e, slot, Botao::Start), engine::key::Ctrl);
+}
+
+TEST_F(Controles, AnotherKeySetIntoAKeylessSlotStillAnswers) {
+    e.botaoStart[4] = engine::key::F1 + 4;
+    quadro({tecla_desce(engine::key::F1 + 4)});
+    EXPECT_EQ(botao(4, Modo::Pressionado, Botao::Start), 1);
 }
 
 TEST_F(Controles, SharedKeysAnswerForSeveralButtons) {
@@ -251,9 +280,9 @@ TEST_F(Controles, SecondFormKnowsNoStartButton) {
             tecla_desce(engine::key::A + ('G' - 'A'))});
     e.tempo[1] = 3;
     for (int modo = 0; modo < 3; ++modo)
-        EXPECT_EQ(Checar_BotaoA(e, input, kFps, 1, modo, Botao::Start), 0);
+        EXPECT_EQ(Checar_BotaoA(e, input, kFps, plataforma, 1, modo, Botao::Start), 0);
     EXPECT_EQ(e.tempo[1], 0);
-    EXPECT_EQ(Checar_BotaoA(e, input, kFps, 1, 0, Botao::O), 1);
+    EXPECT_EQ(Checar_BotaoA(e, input, kFps, plataforma, 1, 0, Botao::O), 1);
     EXPECT_EQ(botao(1, 0, Botao::Start), 1);
 }
 

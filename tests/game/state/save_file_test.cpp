@@ -375,7 +375,9 @@ TEST_F(SaveFile, UnreadableFileLeavesTheBootStateAndTheSaveFailsQuietly) {
     EXPECT_EQ(e.vidas[0][1], 3);
     EXPECT_EQ(e.jogador_mapa_y, 264);
     EXPECT_TRUE(fs::is_directory(arquivo()));
-    EXPECT_NE(log.find("could not save"), std::string::npos);
+    EXPECT_EQ(log, "cerejeira: the save file " + arquivo().string() +
+                       " cannot be read (is a directory, not a regular file); it is left as it "
+                       "is, and this run saves nothing\n");
     EXPECT_EQ(arquivos_na_pasta(), std::vector<std::string>{"save_one.ini"});
 }
 

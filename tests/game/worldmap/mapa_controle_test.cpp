@@ -99,6 +99,26 @@ TEST_F(MapaControle, ErasingLeavesAFreshEnglishGameOnTheFirstMap) {
     EXPECT_EQ(controle()->erase_data, 0);
 }
 
+// The walker stood elsewhere when the erase was confirmed: the fresh game starts it where
+// the first boot does, in the state and in the file.
+TEST_F(MapaControle, ErasingPutsTheWalkerAtTheFreshStartInTheStateAndTheFile) {
+    m.entrar(0);
+    m.andar_ate('D', teste::MapaDeTeste::kNo[1]);
+    ASSERT_NEAR(m.walker()->x, teste::MapaDeTeste::kNo[1], 2.5);
+    t.apertar(kU);
+    t.apertar(kY);
+    t.quadro();
+    EXPECT_EQ(t.world->room().name, "rm_Menu_Fases_Mundo_1");
+    ASSERT_NE(m.walker(), nullptr);
+    EXPECT_DOUBLE_EQ(m.walker()->x, 328);
+    EXPECT_DOUBLE_EQ(m.walker()->y, 264);
+    EXPECT_DOUBLE_EQ(t.e().jogador_mapa_x, 328);
+    EXPECT_DOUBLE_EQ(t.e().jogador_mapa_y, 264);
+    const std::string salvo = teste::ler(t.arquivo_save());
+    EXPECT_NE(salvo.find("Jogador Mapa X = 328\n"), std::string::npos) << salvo;
+    EXPECT_NE(salvo.find("Jogador Mapa Y = 264\n"), std::string::npos) << salvo;
+}
+
 TEST_F(MapaControle, ErasingWithoutASaveFileDoesNothing) {
     m.entrar(0);
     t.e().lingua = 0;
