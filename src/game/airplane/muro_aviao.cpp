@@ -1,5 +1,7 @@
 #include "game/airplane/muro_aviao.hpp"
 
+#include <vector>
+
 #include "engine/world.hpp"
 #include "game/airplane/aviao.hpp"
 #include "game/objects/efeitos.hpp"
@@ -59,13 +61,15 @@ engine::ParticleType lata_sumindo(const engine::World& w) {
 
 }  // namespace
 
-// The blocks above and below go too, and theirs in turn.
+// The blocks above and below go too, and theirs in turn, even where the column reaches out of
+// the active region around the view: a plane climbing later must not meet its top half.
 void Muro_Aviao::on_destroy() {
     engine::World& w = world();
     const engine::Box b = bbox();
     const engine::Box coluna{b.left, b.top - 1, b.right, b.bottom + 1};
-    for (Muro_Aviao* m : w.all_of<Muro_Aviao>())
-        if (m != this && m->bbox().overlaps(coluna)) m->destroy();
+    for (engine::Instance* m : std::vector<engine::Instance*>(w.instances()))
+        if (m != this && !m->removed() && m->is_a<Muro_Aviao>() && m->bbox().overlaps(coluna))
+            m->destroy();
     if (!Dentro_View(*this)) return;
     explodir_efeito(w, tipo_efeito(w, "destrocos_muro_aviao", [&w] { return pedacos(w); }),
                     caixa_de(*this), kPedacos);
