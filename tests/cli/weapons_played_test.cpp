@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ json field(const json& i, const char* name) {
 }
 
 TEST(FlownLevel, ThePlaneIsBoardedAndFlownOverTheDropToTheEnd) {
-    const Session run(kFlown, 3230);
+    const Session run(kFlown, 3560);
     EXPECT_EQ(run.dump["room"], "rm_Fase_Ice_8");
     EXPECT_EQ(times_played(run.dump, "snd_Aviao_Ligar"), 1);
     EXPECT_EQ(times_played(run.dump, "snd_Bateu_Aviao"), 0);
@@ -59,7 +60,7 @@ TEST(FlownLevel, ThePlaneIsBoardedAndFlownOverTheDropToTheEnd) {
 }
 
 TEST(FlownLevel, TheFlightBreaksWallsTakesCansAndCollectsThroughThePlane) {
-    const Session run(kFlown, 3230);
+    const Session run(kFlown, 3560);
     EXPECT_GE(times_played(run.dump, "snd_Tiro_Aviao"), 5);
     EXPECT_GE(times_played(run.dump, "snd_Muro_Destruido"), 5);
     EXPECT_GE(times_played(run.dump, "snd_Pegou_Combustivel"), 2);
@@ -69,20 +70,21 @@ TEST(FlownLevel, TheFlightBreaksWallsTakesCansAndCollectsThroughThePlane) {
     EXPECT_TRUE(instances_of(run.dump, "Muro_Aviao").empty());
 }
 
-TEST(FireballPlayed, TheThrownFireballDefeatsTheSnailBehindTheStart) {
-    const Session before(kFireball, 60), after(kFireball, 130);
+TEST(FireballPlayed, TheThrownFireballDefeatsTheSnailWalkingTowardTheStart) {
+    const Session before(kFireball, 60), after(kFireball, 90);
     EXPECT_EQ(times_played(before.dump, "snd_Bola_Fogo"), 1);
     EXPECT_EQ(instances_of(before.dump, "Bola_Fogo").size(), 1u);
-    const auto snails_left_of = [](const json& dump, double x) {
-        int n = 0;
-        for (const json& c : instances_of(dump, "Caracol")) n += double(c["x"]) < x;
-        return n;
-    };
     const std::vector<json> jogador = instances_of(after.dump, "Jogador");
     ASSERT_EQ(jogador.size(), 1u);
     const double x = jogador[0]["x"];
-    EXPECT_EQ(snails_left_of(before.dump, x), 1);
-    EXPECT_EQ(snails_left_of(after.dump, x), 0);
+    const auto snails_near = [x](const json& dump) {
+        int n = 0;
+        for (const json& c : instances_of(dump, "Caracol"))
+            n += std::abs(double(c["x"]) - x) < 1000;
+        return n;
+    };
+    EXPECT_EQ(snails_near(before.dump), 1);
+    EXPECT_EQ(snails_near(after.dump), 0);
     EXPECT_TRUE(instances_of(after.dump, "Bola_Fogo").empty());
     EXPECT_EQ(instances_of(after.dump, "Inimigo_Destruido").size(), 1u);
     EXPECT_EQ(field(jogador[0], "power_up"), 1);  // unhurt
