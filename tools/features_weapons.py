@@ -30,6 +30,7 @@ WALL_BLOCK = 210  # a Muro_Aviao block's height
 CANS_AT = [30 * TILE, 90 * TILE, 150 * TILE, 210 * TILE]
 CHERRIES_AT = [60 * TILE, 140 * TILE, 230 * TILE]
 COINS_EVERY = 20 * TILE
+TURRET_OVER_FLOOR = 450
 
 
 def parked_planes(c, _x, floor, room):
@@ -57,8 +58,10 @@ def flight(c, x, floor, room):
 
 def armed_stretch(c, x, floor, room):
     """A turret over the floor, a launcher over the way and a rock, each with room to pass."""
-    c.block(x + 6 * TILE, floor - 7 * TILE, TILE, TILE, "turret mount")
-    c.add("Arma_Laser", x + 6 * TILE + TILE // 2, floor - 6 * TILE + 35, name="laser turret")
+    # High enough that the sight reaches a walking player's head only within about 22 degrees
+    # of straight down: a player passes under it while it points aside.
+    c.block(x + 6 * TILE, floor - TURRET_OVER_FLOOR - TILE, TILE, TILE, "turret mount")
+    c.add("Arma_Laser", x + 6 * TILE + TILE // 2, floor - TURRET_OVER_FLOOR, name="laser turret")
     c.block(x + 18 * TILE, floor - 4 * TILE, 2 * TILE, TILE, "launcher mount")
     c.add("Arma_Missil", x + 19 * TILE, floor - 3 * TILE + 30, name="missile launcher",
           properties=[prop("xscale", "float", -1.0),

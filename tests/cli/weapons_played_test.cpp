@@ -90,4 +90,44 @@ TEST(FireballPlayed, TheThrownFireballDefeatsTheSnailWalkingTowardTheStart) {
     EXPECT_EQ(field(jogador[0], "power_up"), 1);  // unhurt
 }
 
+const std::string kArmed =
+    "--room rm_Fase_Candy_6 --set 'jogador[0]=1' --set 'power_up[0]=1' --input '" +
+    replay_script("candy_6_armed.moves") + "'";
+
+TEST(ArmedPlayed, ThePlayerPassesUnderTheTurretWhileItsSightPointsAway) {
+    const Session run(kArmed, 560);
+    const std::vector<json> laser = instances_of(run.dump, "Arma_Laser");
+    const std::vector<json> jogador = instances_of(run.dump, "Jogador");
+    ASSERT_EQ(laser.size(), 1u);
+    ASSERT_EQ(jogador.size(), 1u);
+    EXPECT_GT(double(jogador[0]["x"]), double(laser[0]["x"]) + 200);
+    EXPECT_GT(double(field(laser[0], "angulo")), 22);  // still pointing right, over the head
+    EXPECT_EQ(times_played(run.dump, "snd_Laser2"), 0);
+    EXPECT_EQ(field(jogador[0], "power_up"), 1);
+}
+
+TEST(ArmedPlayed, TheLaunchersMissilesFlyLeftOverTheStandingPlayerAndAFireballEndsTheRock) {
+    const Session run(kArmed, 690);
+    EXPECT_TRUE(instances_of(run.dump, "Pedra_Inimiga").empty());
+    EXPECT_EQ(instances_of(run.dump, "Inimigo_Destruido").size(), 1u);
+    const std::vector<json> missil = instances_of(run.dump, "Missil");
+    ASSERT_EQ(missil.size(), 1u);
+    EXPECT_LT(double(field(missil[0], "hs")), 0);
+    const std::vector<json> jogador = instances_of(run.dump, "Jogador");
+    ASSERT_EQ(jogador.size(), 1u);
+    EXPECT_LT(double(missil[0]["x"]), double(jogador[0]["x"]));  // already over and past it
+    EXPECT_EQ(field(jogador[0], "power_up"), 1);
+}
+
+TEST(ArmedPlayed, TheArmedLevelIsFinishedUnhurt) {
+    const Session run(kArmed, 960);
+    EXPECT_EQ(times_played(run.dump, "snd_Passou_Fase"), 1);
+    EXPECT_GE(times_played(run.dump, "snd_Laser"), 2);
+    EXPECT_EQ(times_played(run.dump, "snd_Bola_Fogo"), 2);
+    EXPECT_EQ(times_played(run.dump, "snd_Atingido"), 0);
+    const std::vector<json> jogador = instances_of(run.dump, "Jogador");
+    ASSERT_EQ(jogador.size(), 1u);
+    EXPECT_EQ(field(jogador[0], "power_up"), 1);
+}
+
 }  // namespace
