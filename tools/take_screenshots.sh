@@ -75,3 +75,10 @@ shot ice_ground 485 "$(cat "$root/tests/replays/ice_1_ground.moves")" --room rm_
 shot kids_ground 462 "$(cat "$root/tests/replays/kids_1_ground.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Kids_1 --set numero_fase_selecionada=0 \
     --set mundo_selecionado=4 --set mundo_Atual=4
+# A plane over the drop of the flown Ice level, its fuel bar shown, a fuel can ahead.
+shot airplane_flight 1090 "$(cat "$root/tests/replays/ice_8_flown.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Ice_8 --set numero_fase_selecionada=7 \
+    --set mundo_selecionado=1 --set mundo_Atual=1
+# A fireball bouncing toward the leaping rock, missiles over the player's head.
+shot fireball 660 "$(cat "$root/tests/replays/candy_6_armed.moves")" --room rm_Fase_Candy_6 \
+    "${one[@]}" --set 'power_up[0]=1'
