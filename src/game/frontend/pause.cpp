@@ -6,12 +6,17 @@
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/input/global_gamepad.hpp"
 #include "game/level/transicao.hpp"
 #include "game/state/anuncios.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/painel.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
+#include "game/ui/toque.hpp"
 
 namespace game {
 
@@ -152,7 +157,7 @@ void Pause::desenhar_painel(engine::Canvas& canvas) {
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
     canvas.sprite(w.sprite("spr_Painel_Azul"), 0, cx, cy);
     const double faixa = cy - 1.7 * kEspacoEntreItens;
-    canvas.sprite(w.sprite("spr_Hud_Continues"), 0, cx, faixa, 1, 0.15);
+    game::desenhar_painel(canvas, w, cx, faixa, 1, 0.15);
     canvas.text(cx, faixa, texto(w, 46), engine::kBlack);
 }
 

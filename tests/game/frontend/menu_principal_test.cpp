@@ -2,8 +2,8 @@
 
 #include "engine/keys.hpp"
 #include "game/frontend/bandeira.hpp"
-#include "game/frontend/botao_menu.hpp"
-#include "game/frontend/botao_voltar.hpp"
+#include "game/frontend/botoes_menu_principal.hpp"
+#include "game/ui/botao_voltar.hpp"
 #include "game/frontend/intro.hpp"
 #include "game/frontend/jogador_menu.hpp"
 #include "game/frontend/jogo_de_menu.hpp"
