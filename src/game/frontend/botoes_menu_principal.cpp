@@ -35,8 +35,9 @@ bool Botao_Do_Menu_Principal::selecionado() {
 }
 
 void Botao_Do_Menu_Principal::on_step() {
+    // The highlight follows the selection before the label takes its colour from it.
+    if (mostrar_selecao(world())) image_index = selecionado() ? 1 : 0;
     Botao_Menu::on_step();
-    if (algum_gamepad(estado(world()))) image_index = selecionado() ? 1 : 0;
     for (int slot = 1; slot <= 4; ++slot) ler_botoes(slot);
 }
 
@@ -67,6 +68,10 @@ void Botao_Do_Menu_Principal::mover_selecao(int passo) {
     for (Botao_Menu* b : world().all_of<Botao_Menu>()) b->set_timer(1, 1);
 }
 
+void Botao_Do_Menu_Principal::on_draw(engine::Canvas& canvas) {
+    if (!num::truthy(menu_creditos)) Botao_Menu::on_draw(canvas);
+}
+
 void Botao_Do_Menu_Principal::on_pointer(const engine::PointerEvent& e) {
     if (e.over) return;
     const bool dentro = na_figura(*this, e.x, e.y);
@@ -77,7 +82,7 @@ void Botao_Do_Menu_Principal::on_pointer(const engine::PointerEvent& e) {
         tocar(world(), "snd_Confirma_Opcao");
         return;
     }
-    image_index = dentro ? 1 : 0;
+    if (!mostrar_selecao(world())) image_index = dentro ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- Play

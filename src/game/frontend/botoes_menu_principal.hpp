@@ -9,6 +9,8 @@ class Botao_Do_Menu_Principal : public Botao_Menu {
   public:
     void on_step() override;
     void on_pointer(const engine::PointerEvent& e) override;
+    // Hidden under the credits panel while it is open.
+    void on_draw(engine::Canvas& canvas) override;
 
   protected:
     virtual void ativar() = 0;

@@ -179,9 +179,9 @@ bool Item_Pause::selecionado() {
 }
 
 void Item_Pause::on_step() {
-    Botao_Menu::on_step();
     engine::World& w = world();
-    if (algum_gamepad(estado(w))) image_index = selecionado() ? 1 : 0;
+    if (mostrar_selecao(w)) image_index = selecionado() ? 1 : 0;
+    Botao_Menu::on_step();
     if (!selecionado() || alarm[kGuarda] != -1) return;
     for (int slot = 1; slot <= 4; ++slot) {
         if (Checar_Botao(w, slot, Modo::Pressionado, Botao::O)) {
@@ -213,11 +213,11 @@ void Item_Pause::mover_selecao(int passo) {
 }
 
 void Item_Pause::on_pointer(const engine::PointerEvent& e) {
-    const bool gamepad = algum_gamepad(estado(world()));
-    if (e.phase == engine::PointerPhase::Pressed && e.over && !gamepad) image_index = 1;
+    const bool selecao = mostrar_selecao(world());
+    if (e.phase == engine::PointerPhase::Pressed && e.over && !selecao) image_index = 1;
     if (e.phase != engine::PointerPhase::Released) return;
     if (!e.over) {
-        if (!gamepad) image_index = 0;
+        if (!selecao) image_index = 0;
     } else {
         ativar();
     }

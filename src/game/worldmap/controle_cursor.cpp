@@ -258,9 +258,11 @@ void Botao_Fase::on_alarm(int timer) {
 
 void Botao_Fase::on_draw(engine::Canvas& canvas) {
     const Estado_Jogo& e = estado(world());
-    canvas.sprite(sprite_index, bloqueada() ? 2 : 0, x, y);
+    const bool fechada = bloqueada();
+    canvas.sprite(sprite_index, fechada ? 2 : 0, x, y);
     if (num::eq(e.identificador, fase)) canvas.sprite(sprite_index, 1, x, y);
-    canvas.text(x, y, std::to_string(int(fase) + 1), engine::kBlack);
+    // A locked level shows its padlock alone.
+    if (!fechada) canvas.text(x, y, std::to_string(int(fase) + 1), engine::kBlack);
 }
 
 }  // namespace game
