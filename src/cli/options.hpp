@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::int64_t> screenshot_at;
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
 };
 
 // Throws UsageError with one line saying what is wrong.
@@ -31,6 +32,7 @@ struct UsageError {
 };
 
 Options parse_options(const std::vector<std::string>& args);
+// What --help prints: the usage line, then a line or two on every option.
 const char* usage_text();
 
 }  // namespace cli
