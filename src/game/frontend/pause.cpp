@@ -1,5 +1,7 @@
 #include "game/frontend/pause.hpp"
 
+#include "game/level/controle_fase.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/input/global_gamepad.hpp"
+#include "game/level/controle_fase.hpp"
 #include "game/level/transicao.hpp"
 #include "game/state/anuncios.hpp"
 #include "game/ui/dispositivo.hpp"
@@ -279,6 +282,9 @@ void Pause_OnScreen::ativar() {
     if (sim(e.controles_tela)) {
         e.controles_tela = 0;
         w.input().remove_all_virtual_keys();
+        // The level controller sleeps through the pause; its handles are reset all the same.
+        for (engine::Instance* i : w.instances())
+            if (auto* c = dynamic_cast<Controle_Fase*>(i)) c->esquecer_controles_tela();
     } else {
         e.controles_tela = 1;
     }

@@ -41,6 +41,11 @@ bool Jogador::virar_bolha_se_pedido() {
 void Jogador::atirar() {
     if (!botao(Modo::Pressionado, Botao::U)) return;
     if (abaixado || escorregando() || !timer_parado(TimerJogador::Trava) || escalando) return;
+    disparar();
+}
+
+// The shot itself, which a tap on the player fires without the action button's checks.
+void Jogador::disparar() {
     if (power_up != Poder::Vermelho && power_up != Poder::Azul) return;
     set_timer(TimerJogador::Trava, fps() / 2.0);
     sprite_index = sprite_pulando;
