@@ -83,6 +83,7 @@ struct Jogador : Criatura {
     void toque_segurado(double px, double py);
     void toque_segurado_na_escada(double px, double py);
     void toque_solto();
+    bool controlado_por_gestos() const;
     void correr();
     void estado_normal();
     void velocidade_da_animacao();

@@ -23,10 +23,12 @@ constexpr double kAlcanceAssoprador = 1080;
 
 }  // namespace
 
+bool Jogador::controlado_por_gestos() const {
+    return jogador == 0 && no_telefone(world()) && !num::truthy(estado(world()).controles_tela);
+}
+
 void Jogador::on_pointer(const engine::PointerEvent& e) {
-    if (e.over || jogador != 0 || !no_telefone(world()) ||
-        num::truthy(estado(world()).controles_tela))
-        return;
+    if (e.over || !controlado_por_gestos()) return;
     switch (e.phase) {
         case engine::PointerPhase::Pressed:
             toque_pressionado(e.x, e.y);
