@@ -82,3 +82,6 @@ shot airplane_flight 1090 "$(cat "$root/tests/replays/ice_8_flown.moves")" --roo
 # A fireball bouncing toward the leaping rock, missiles over the player's head.
 shot fireball 660 "$(cat "$root/tests/replays/candy_6_armed.moves")" --room rm_Fase_Candy_6 \
     "${one[@]}" --set 'power_up[0]=1'
+# The five on-screen buttons of a phone, a finger on the right one.
+shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.moves")" \
+    --platform phone --room rm_Intro_Fase "${one[@]}" "${level1[@]}"

@@ -224,4 +224,20 @@ TEST(Aviao, LeavingTheViewDownwardEndsThePlaneAndReleasesItsPilot) {
     EXPECT_FALSE(j->visible);
 }
 
+TEST(Aviao, AFingerAnywhereFlapsThePlaneOfTheTouchPlayerAndLiftingItReleasesTheKey) {
+    Hangar h;
+    h.voando();
+    const int pulo = h.tecla(game::Botao::O);
+    h.f.ponteiro(engine::InputEvent::Kind::PointerDown, 1500, 200);
+    h.f.quadro();
+    EXPECT_DOUBLE_EQ(h.a->vs, -15);
+    EXPECT_DOUBLE_EQ(h.a->combustivel, 100 - 1.5);
+    EXPECT_TRUE(h.f.world->input().key_held(pulo));
+    h.f.ponteiro(engine::InputEvent::Kind::PointerUp, 1500, 200);
+    h.f.quadro();
+    EXPECT_TRUE(h.f.world->input().key_held(pulo));  // one frame more
+    h.f.quadro();
+    EXPECT_FALSE(h.f.world->input().key_held(pulo));
+}
+
 }  // namespace
