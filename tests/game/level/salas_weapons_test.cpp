@@ -28,26 +28,28 @@ std::map<std::string, int> tipos(const std::string& sala) {
     return n;
 }
 
-class SalasArmas : public salatest::SalaReal {};
-
-TEST_P(SalasArmas, PlanesWallsAndCansStandOnlyInTheFlownLevels) {
-    std::map<std::string, int> n = tipos(sala().nome);
-    const bool voada = kVoadas.contains(sala().nome);
-    EXPECT_EQ(n["Aviao"], voada ? 3 : 0);
-    EXPECT_EQ(n["Muro_Aviao"] > 0, voada);
-    EXPECT_EQ(n["Combustivel"] >= 3, voada);
-    EXPECT_LE(n["Combustivel"], voada ? 6 : 0);
+// Read from the room files alone: no game needs to run.
+TEST(SalasArmas, PlanesWallsAndCansStandOnlyInTheFlownLevels) {
+    for (const SalaFase& sala : salas_fase()) {
+        SCOPED_TRACE(sala.nome);
+        std::map<std::string, int> n = tipos(sala.nome);
+        const bool voada = kVoadas.contains(sala.nome);
+        EXPECT_EQ(n["Aviao"], voada ? 3 : 0);
+        EXPECT_EQ(n["Muro_Aviao"] > 0, voada);
+        EXPECT_EQ(n["Combustivel"] >= 3, voada);
+        EXPECT_LE(n["Combustivel"], voada ? 6 : 0);
+    }
 }
 
-TEST_P(SalasArmas, TurretsLaunchersAndRocksStandInTheArmedLevels) {
-    std::map<std::string, int> n = tipos(sala().nome);
-    const int esperado = kArmadas.contains(sala().nome) ? 1 : 0;
-    for (const char* t : {"Arma_Laser", "Arma_Missil", "Pedra_Inimiga"})
-        EXPECT_EQ(n[t], esperado) << t;
+TEST(SalasArmas, TurretsLaunchersAndRocksStandInTheArmedLevels) {
+    for (const SalaFase& sala : salas_fase()) {
+        SCOPED_TRACE(sala.nome);
+        std::map<std::string, int> n = tipos(sala.nome);
+        const int esperado = kArmadas.contains(sala.nome) ? 1 : 0;
+        for (const char* t : {"Arma_Laser", "Arma_Missil", "Pedra_Inimiga"})
+            EXPECT_EQ(n[t], esperado) << t;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Todas, SalasArmas, ::testing::Range(0, kSalasFase),
-                         salatest::nome_do_teste);
 
 // A flown level, with a pilot who flaps whenever the plane has sunk below a cruising height and
 // is not rising: about the most a tank of fuel can carry it.
