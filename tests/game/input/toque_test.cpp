@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/airplane/aviao.hpp"
 #include "game/frontend/pause.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/controle_fase.hpp"
@@ -105,6 +106,23 @@ TEST(Gestos, WithTheButtonsOnTheFingerIsNoGesture) {
     t.quadros(10);
     EXPECT_EQ(t.j->executar_pulo, 0);
     EXPECT_FALSE(t.segura(Botao::Direita));
+}
+
+TEST(Gestos, InAPlaneAFingerFlapsAndASwipeLeftBrakes) {
+    Telefone t(0);
+    auto* a = t.world->create<Aviao>(t.j->x, t.j->y - 400);
+    a->piloto.id = t.j->id();
+    t.j->aviao = 1;
+    a->hs = kVelocidadeAviao;
+    t.quadro();
+    t.ponteiro(Ponteiro::PointerDown, 960 + 400, 540);
+    t.quadro();
+    EXPECT_DOUBLE_EQ(a->vs, -15);
+    EXPECT_DOUBLE_EQ(a->hs, kVelocidadeAviao);
+    t.ponteiro(Ponteiro::PointerMove, 960 + 340, 540);  // 60 px to the left
+    t.quadro();
+    EXPECT_DOUBLE_EQ(a->hs, 0);
+    EXPECT_EQ(t.tocados("snd_Parou_Aviao"), 1);
 }
 
 // The centre of each of the five buttons' regions, in screen pixels, and the key it holds.
