@@ -25,4 +25,34 @@ TEST(Layout, NoSdlHeaderOutsideTheSdlBackend) {
     }
 }
 
+// Each pair says a folder of src/ that must not include from another: the screens' shared
+// pieces (text, buttons, panels) live in game/ui so that the world map and the level need
+// nothing of the front end, and the engine knows nothing of the game.
+TEST(Layout, FoldersIncludeOnlyDownwards) {
+    struct Regra {
+        const char* pasta;
+        const char* proibida;
+    };
+    const Regra regras[] = {
+        {"game/worldmap", "game/frontend/"}, {"game/level", "game/frontend/"},
+        {"game/ui", "game/frontend/"},       {"game/ui", "game/worldmap/"},
+        {"engine", "game/"},
+    };
+    const fs::path src = fs::path(CEREJEIRA_SOURCE_DIR) / "src";
+    for (const Regra& r : regras) {
+        const std::regex proibido(std::string(R"(^\s*#\s*include\s*")") + r.proibida);
+        int arquivos = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(src / r.pasta)) {
+            if (!entry.is_regular_file()) continue;
+            ++arquivos;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                EXPECT_FALSE(std::regex_search(line, proibido))
+                    << entry.path() << ":" << n << ": " << line;
+        }
+        EXPECT_GT(arquivos, 0) << r.pasta;
+    }
+}
+
 }  // namespace

@@ -6,7 +6,11 @@ frames, each `size` pixels, drawn in its family's colour with a simple shape tha
 is ("look"). Real art replaces a stand-in by pointing the entry's "files" at other files and
 dropping its "standin" object. Run from anywhere:
 
-    tools/make_standin_art.py [--only NAME ...]
+    tools/make_standin_art.py [--only NAME ...] [--frame-numbers]
+
+The art the game ships carries no numbers. `--frame-numbers` writes every frame's index in its
+corner, and every background and tile set its number, for checking an animation's frames; do
+not commit art drawn so.
 """
 
 import argparse
@@ -32,6 +36,9 @@ FAMILY_COLOURS = {
     "hud": "#37474F",
 }
 CHARACTER_COLOURS = ["#E53935", "#1E63E9", "#2E9E3E", "#F2C811"]
+
+# Set by --frame-numbers: frames, backgrounds and tile sets carry their numbers.
+NUMBERS = False
 
 
 # ----------------------------------------------------------------------------- helpers
@@ -941,7 +948,8 @@ def look_deco(e, st, i, n, w, h, c):
         out += [poly([(w * 0.2, h), (w / 2, h * 0.35), (w * 0.8, h)], shade(base, -0.2), shade(base, -0.5), 2)]
     else:
         out += [ellipse(w / 2, h * 0.85, w * 0.4, h * 0.15, shade(base, -0.3)), circle(w * 0.4, h * 0.78, w * 0.1, base)]
-    out.append(text_path(str(i), w * 0.88, h * 0.12, h * 0.12, "#000000", opacity=0.5))
+    if NUMBERS:
+        out.append(text_path(str(i), w * 0.88, h * 0.12, h * 0.12, "#000000", opacity=0.5))
     return out
 
 
@@ -1145,7 +1153,8 @@ def look_background(e, st, i, n, w, h, c):
     out.append(poly(pts + [(w, h), (0, h)], hill, opacity=0.9))
     pts2 = wave(w, h * 0.82, h * 0.05, 3 + num % 2, num * 40 + 200)
     out.append(poly(pts2 + [(w, h), (0, h)], shade(hill, -0.3)))
-    out.append(text_path("%d" % num, w - 120, 110, 120, "#FFFFFF", stroke=14, opacity=0.6))
+    if NUMBERS:
+        out.append(text_path("%d" % num, w - 120, 110, 120, "#FFFFFF", stroke=14, opacity=0.6))
     return out
 
 
@@ -1173,8 +1182,9 @@ def look_tileset(e, st, i, n, w, h, c):
                       circle(tile * 0.7, tile * (0.5 + 0.05 * r), 3, shade(earth, 0.3))]
             g.append(rect(0.5, 0.5, tile - 1, tile - 1, "none", shade(earth, -0.5), 1))
             out.append(group(g, "translate(%s %s)" % (f(x), f(y))))
-    out.append(text_path(str(st.get("number", 0)), margin + tile / 2, margin + (rows - 1) * (tile + spacing) + tile / 2,
-                         tile * 0.5, "#000000"))
+    if NUMBERS:
+        out.append(text_path(str(st.get("number", 0)), margin + tile / 2,
+                             margin + (rows - 1) * (tile + spacing) + tile / 2, tile * 0.5, "#000000"))
     return out
 
 
@@ -1333,6 +1343,10 @@ def frame_mark(i, w, h):
     return text_path(str(i), size * 0.8, size * 0.8, size, "#000000", stroke=max(1.5, size / 4), opacity=0.55)
 
 
+# What the header comment of art drawn with its numbers says, so that a check can refuse it.
+NUMBERED = " with frame numbers"
+
+
 def sprite_svg(entry, family):
     st = entry["standin"]
     look = st.get("look", "generic")
@@ -1345,19 +1359,23 @@ def sprite_svg(entry, family):
     frames = []
     for i in range(n):
         elements = fn(entry, st, i, n, w, h, colour)
-        if n > 1 and look not in NO_FRAME_MARK:
+        if NUMBERS and n > 1 and look not in NO_FRAME_MARK:
             elements.append(frame_mark(i, w, h))
         frames.append('<g transform="translate(%d 0)">%s</g>' % (i * w, "".join(elements)))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<!-- stand-in for %s (%d frames of %dx%d), made by tools/make_standin_art.py -->\n%s\n</svg>\n'
-            % (w * n, h, w * n, h, entry["name"], n, w, h, "\n".join(frames)))
+            '<!-- stand-in for %s (%d frames of %dx%d)%s, made by tools/make_standin_art.py -->\n%s\n</svg>\n'
+            % (w * n, h, w * n, h, entry["name"], n, w, h, NUMBERED if NUMBERS else "", "\n".join(frames)))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--only", nargs="*", help="sprite names to draw (default: all)")
+    parser.add_argument("--frame-numbers", action="store_true",
+                        help="write each frame's index and each background's number on the art")
     args = parser.parse_args()
+    global NUMBERS
+    NUMBERS = args.frame_numbers
     count = 0
     sprite_dir = os.path.join(ASSETS, "sprites")
     for manifest in sorted(os.listdir(sprite_dir)):

@@ -118,3 +118,13 @@ shot rising_lava 545 "$(cat "$root/tests/replays/mushroom_10_lava.moves")" "${on
     $(level rm_Fase_Mushroom_10 9 2)
 # shellcheck disable=SC2046
 shot clouds 120 $'5 key down G\n6 key up G' "${one[@]}" $(level rm_Fase_Mushroom_11 10 2)
+# A plane over the drop of the flown Ice level, its fuel bar shown, a fuel can ahead.
+shot airplane_flight 1090 "$(cat "$root/tests/replays/ice_8_flown.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Ice_8 --set numero_fase_selecionada=7 \
+    --set mundo_selecionado=1 --set mundo_Atual=1
+# A fireball bouncing toward the leaping rock, missiles over the player's head.
+shot fireball 660 "$(cat "$root/tests/replays/candy_6_armed.moves")" --room rm_Fase_Candy_6 \
+    "${one[@]}" --set 'power_up[0]=1'
+# The five on-screen buttons of a phone, a finger on the right one.
+shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.moves")" \
+    --platform phone --room rm_Intro_Fase "${one[@]}" "${level1[@]}"

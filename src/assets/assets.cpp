@@ -27,7 +27,9 @@ std::string find_assets_dir() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         std::filesystem::path bin = exe.parent_path();
-        for (const auto& candidate : {bin / ".." / "assets", bin / "assets"})
+        // Beside a build, or where an install put them.
+        for (const auto& candidate :
+             {bin / ".." / "assets", bin / "assets", bin / CEREJEIRA_DATA_FROM_BIN})
             if (looks_like_assets(candidate)) return candidate.lexically_normal().string();
     }
     return CEREJEIRA_SOURCE_ASSETS;

@@ -24,7 +24,8 @@ struct Assets {
     engine::RoomRegistry rooms;  // every room of the game, loaded from assets/rooms
 };
 
-// The assets/ folder beside the binary (../assets, ./assets), else the source tree's.
+// The assets/ folder beside the binary (../assets, ./assets), else the data folder an install
+// put them in (../share/cerejeira), else the source tree's.
 std::string find_assets_dir();
 
 // Reads the sprite and sound manifests, registers the plain object types of types.json,

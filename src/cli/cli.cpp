@@ -191,6 +191,15 @@ int play(Options o) {
         o.save_dir = replay_dir->path();
     }
 
+    // A folder asked for on the command line that cannot be made is the caller's mistake, told
+    // once before anything starts rather than at every save.
+    const std::string save_dir = o.save_dir.value_or(game::default_save_dir());
+    std::error_code made;
+    fs::create_directories(save_dir, made);
+    if (o.save_dir && !o.replay && !fs::is_directory(save_dir))
+        throw Failure{2, "--save-dir " + save_dir +
+                             ": cannot be made: " + (made ? made.message() : "it is not a folder")};
+
     std::unique_ptr<assets::Assets> a;
     try {
         a = assets::load_assets(assets::find_assets_dir());
@@ -214,9 +223,7 @@ int play(Options o) {
     world.set_output(backend->canvas(), backend->audio(), ads);
 
     game::Jogo jogo;
-    jogo.save_dir = o.save_dir.value_or(game::default_save_dir());
-    std::error_code made;
-    fs::create_directories(jogo.save_dir, made);
+    jogo.save_dir = save_dir;
     world.set_context(&jogo);
 
     std::unique_ptr<Recorder> recorder;
@@ -267,7 +274,7 @@ int play(Options o) {
         if (o.screenshot && world.frame() == *o.screenshot_at) {
             std::string error;
             if (!backend->screenshot(*o.screenshot, error))
-                throw Failure{1, *o.screenshot + ": " + error};
+                throw Failure{1, "screenshot " + *o.screenshot + ": " + error};
             break;
         }
         backend->present();
@@ -298,6 +305,10 @@ int run(int argc, char** argv) {
     }
     if (o.help) {
         std::cout << usage_text();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "cerejeira " << CEREJEIRA_VERSION << "\n";
         return 0;
     }
     try {

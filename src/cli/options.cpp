@@ -49,7 +49,30 @@ const char* usage_text() {
     return "usage: cerejeira [--headless] [--frames N] [--room NAME] [--set FIELD=VALUE]...\n"
            "                 [--seed S] [--save-dir DIR] [--platform desktop|phone|console]\n"
            "                 [--input FILE | --record FILE | --replay FILE] [--dump FILE|-]\n"
-           "                 [--screenshot FILE --at N] [--fullscreen]\n";
+           "                 [--screenshot FILE --at N] [--fullscreen] [--help] [--version]\n"
+           "\n"
+           "With no options the game opens its window and plays from the first room.\n"
+           "\n"
+           "  --headless            run without a window, sound or wall clock\n"
+           "  --frames N            stop after N frames\n"
+           "  --room NAME           boot the game state, then start in room NAME\n"
+           "  --set FIELD=VALUE     set a game-state field before the room starts (repeatable)\n"
+           "  --seed S              seed the game's random generator (default 1)\n"
+           "  --save-dir DIR        keep the save file in DIR, made if missing, instead of the\n"
+           "                        per-user data folder\n"
+           "  --platform KIND       behave as a desktop (default), phone or console\n"
+           "  --input FILE          apply an input script, one 'FRAME ACTION ...' a line\n"
+           "  --record FILE         write what is played to FILE as a checked recording\n"
+           "  --replay FILE         play a recording back, stopping at the first difference\n"
+           "  --dump FILE|-         write the world's state as JSON after the last frame\n"
+           "  --screenshot FILE     save frame N's picture (with --at N) as a PNG, then stop\n"
+           "  --at N                the frame --screenshot saves, counted from 1\n"
+           "  --fullscreen          start in full screen (F11 switches while playing)\n"
+           "  --help, -h            print this help and stop\n"
+           "  --version             print the game's version and stop\n"
+           "\n"
+           "Exit codes: 0 done, 1 a broken asset, a failed replay or screenshot, 2 a bad\n"
+           "argument or input file.\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -66,6 +89,8 @@ Options parse_options(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (flag == "--help" || flag == "-h")
             o.help = true;
+        else if (flag == "--version")
+            o.version = true;
         else if (flag == "--frames")
             o.frames = parse_number<std::int64_t>(flag, value(), 0);
         else if (flag == "--room")

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::int64_t> screenshot_at;
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
 };
 
 // Throws UsageError with one line saying what is wrong.
@@ -34,6 +35,8 @@ Options parse_options(const std::vector<std::string>& args);
 
 // The platform a name (desktop, phone, console) stands for.
 std::optional<engine::PlatformKind> platform_from_name(const std::string& name);
+
+// What --help prints: the usage line, then a line or two on every option.
 const char* usage_text();
 
 }  // namespace cli

@@ -3,12 +3,13 @@
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/botao_menu.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/traducoes.hpp"
+#include "game/ui/botao_menu.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/toque.hpp"
 
 namespace game {
 

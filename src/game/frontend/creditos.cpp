@@ -2,8 +2,9 @@
 
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/botao_menu.hpp"
-#include "game/frontend/tela.hpp"
+#include "game/frontend/botoes_menu_principal.hpp"
+#include "game/ui/painel.hpp"
+#include "game/ui/texto.hpp"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void Botao_Creditos::on_draw_screen(engine::Canvas& canvas) {
     if (!engine::num::truthy(menu_creditos)) return;
     engine::World& w = world();
     const engine::SpriteId painel = w.sprite("spr_Hud_Continues");
-    canvas.sprite(painel, 0, kCentroX, kCentroY, 1, kEscalaVertical);
+    desenhar_painel(canvas, w, kCentroX, kCentroY, 1, kEscalaVertical);
     const double h = kAlturaTexto;
     double topo = kCentroY, base = kCentroY;
     if (w.sprites().valid(painel)) {

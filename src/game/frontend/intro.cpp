@@ -3,7 +3,7 @@
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
+#include "game/ui/texto.hpp"
 
 namespace game {
 

@@ -1,8 +1,9 @@
 #include "engine/room.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/botao_voltar.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
+#include "game/ui/botao_voltar.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/som.hpp"
 
 namespace game {
 

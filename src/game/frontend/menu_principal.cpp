@@ -1,9 +1,11 @@
 #include "engine/room.hpp"
 #include "engine/world.hpp"
 #include "game/frontend/jogador_menu.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/input/controles.hpp"
 #include "game/state/anuncios.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/toque.hpp"
 
 namespace game {
 

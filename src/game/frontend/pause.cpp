@@ -1,17 +1,25 @@
 #include "game/frontend/pause.hpp"
 
+#include "game/level/controle_fase.hpp"
+
 #include <algorithm>
 #include <vector>
 
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/input/global_gamepad.hpp"
+#include "game/level/controle_fase.hpp"
 #include "game/level/transicao.hpp"
 #include "game/state/anuncios.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/painel.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
+#include "game/ui/toque.hpp"
 
 namespace game {
 
@@ -152,7 +160,7 @@ void Pause::desenhar_painel(engine::Canvas& canvas) {
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
     canvas.sprite(w.sprite("spr_Painel_Azul"), 0, cx, cy);
     const double faixa = cy - 1.7 * kEspacoEntreItens;
-    canvas.sprite(w.sprite("spr_Hud_Continues"), 0, cx, faixa, 1, 0.15);
+    game::desenhar_painel(canvas, w, cx, faixa, 1, 0.15);
     canvas.text(cx, faixa, texto(w, 46), engine::kBlack);
 }
 
@@ -174,9 +182,9 @@ bool Item_Pause::selecionado() {
 }
 
 void Item_Pause::on_step() {
-    Botao_Menu::on_step();
     engine::World& w = world();
-    if (algum_gamepad(estado(w))) image_index = selecionado() ? 1 : 0;
+    if (mostrar_selecao(w)) image_index = selecionado() ? 1 : 0;
+    Botao_Menu::on_step();
     if (!selecionado() || alarm[kGuarda] != -1) return;
     for (int slot = 1; slot <= 4; ++slot) {
         if (Checar_Botao(w, slot, Modo::Pressionado, Botao::O)) {
@@ -208,11 +216,11 @@ void Item_Pause::mover_selecao(int passo) {
 }
 
 void Item_Pause::on_pointer(const engine::PointerEvent& e) {
-    const bool gamepad = algum_gamepad(estado(world()));
-    if (e.phase == engine::PointerPhase::Pressed && e.over && !gamepad) image_index = 1;
+    const bool selecao = mostrar_selecao(world());
+    if (e.phase == engine::PointerPhase::Pressed && e.over && !selecao) image_index = 1;
     if (e.phase != engine::PointerPhase::Released) return;
     if (!e.over) {
-        if (!gamepad) image_index = 0;
+        if (!selecao) image_index = 0;
     } else {
         ativar();
     }
@@ -274,6 +282,9 @@ void Pause_OnScreen::ativar() {
     if (sim(e.controles_tela)) {
         e.controles_tela = 0;
         w.input().remove_all_virtual_keys();
+        // The level controller sleeps through the pause; its handles are reset all the same.
+        for (engine::Instance* i : w.instances())
+            if (auto* c = dynamic_cast<Controle_Fase*>(i)) c->esquecer_controles_tela();
     } else {
         e.controles_tela = 1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/instance.hpp"
-#include "game/frontend/botao_menu.hpp"
+#include "game/ui/botao_menu.hpp"
 
 namespace game {
 

@@ -5,10 +5,13 @@
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/level/transicao.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
+#include "game/ui/toque.hpp"
 
 namespace game {
 

@@ -41,6 +41,9 @@ class Controle_Fase : public engine::Instance {
     void on_user(int event) override;
     void on_pointer(const engine::PointerEvent& e) override;
     void on_draw(engine::Canvas& canvas) override;
+    void on_draw_screen(engine::Canvas& canvas) override;
+    // Forgets the five on-screen buttons' keys, which the next screen drawing makes anew.
+    void esquecer_controles_tela();
 
   private:
     void testar_fracasso();
@@ -64,6 +67,7 @@ class Controle_Fase : public engine::Instance {
     void desenhar_marcas_fora_da_tela(engine::Canvas& c);
     void desenhar_aviso_de_inicio(engine::Canvas& c);
     void desenhar_carregando(engine::Canvas& c);
+    void desenhar_controles_tela(engine::Canvas& c);
 };
 
 // The controller of the current level, or nullptr outside a level.

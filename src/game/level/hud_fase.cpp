@@ -8,6 +8,7 @@
 #include "game/level/controle_fase.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/level/musica_fase.hpp"
+#include "game/ui/texto.hpp"
 
 // The heads-up display and the end-of-level screen, drawn by the level controller at fixed
 // places of a 1920 x 1080 view.
@@ -23,7 +24,7 @@ constexpr int kQuadroMoeda = 14, kQuadroVezes = 18;
 constexpr int kTextoPerdeu = 40, kTextoPassou = 41, kTextoCarregando = 47;
 constexpr int kToqueApagado = 1, kToqueAceso = 2, kToqueInicio = 4;
 // font0 is drawn 40 px high; a capital and a digit take about six tenths of that across.
-constexpr double kAlturaTexto = 40, kLarguraLetra = 24;
+constexpr double kAlturaLetra = 40, kLarguraLetra = 24;
 
 engine::Color cor_de(double numero) {
     return engine::Color::hex(std::uint32_t(std::clamp(numero, 0.0, double(0xFFFFFF))));
@@ -114,9 +115,8 @@ void Controle_Fase::desenhar_fim_de_fase(engine::Canvas& c) {
     const engine::Rect& v = world().view().area;
     const engine::Color cor = cor_de(cor_textos);
     if (num::ge(tamanho_caixa_preta, kCaixaPretaCheia)) {
-        const Estado_Jogo& e = estado(world());
         c.text(v.x + kLargura / 2, v.y + kAltura / 2,
-               e.traducao[status == 1 ? kTextoPassou : kTextoPerdeu], cor);
+               texto(world(), status == 1 ? kTextoPassou : kTextoPerdeu), cor);
     }
     c.rect(v.x, v.y, v.x + kLargura, v.y + tamanho_caixa_preta, cor, 1);
     c.rect(v.x, v.y + kAltura - tamanho_caixa_preta, v.x + kLargura, v.y + kAltura, cor, 1);
@@ -129,7 +129,7 @@ void Controle_Fase::desenhar_marcas_fora_da_tela(engine::Canvas& c) {
     const engine::Rect& v = world().view().area;
     for (Jogador* j : jogadores(world())) {
         const std::string rotulo = "P" + std::to_string(j->jogador + 1);
-        const double th = kAlturaTexto, tw = kLarguraLetra * double(rotulo.size());
+        const double th = kAlturaLetra, tw = kLarguraLetra * double(rotulo.size());
         const engine::Color cor = j->cor_jogador;
         const double px = j->x - v.x, py = j->y - v.y;
         const double ly = std::clamp(py, kMargemY + th / 2, kAltura - kMargemY - th / 2);
@@ -155,8 +155,8 @@ void Controle_Fase::desenhar_aviso_de_inicio(engine::Canvas& c) {
 void Controle_Fase::desenhar_carregando(engine::Canvas& c) {
     const engine::Rect& v = world().view().area;
     c.rect(v.x, v.y, v.x + kLargura, v.y + kAltura, engine::kBlack, 1);
-    c.text(v.x + kLargura / 2, v.y + kAltura / 2, estado(world()).traducao[kTextoCarregando],
-           engine::kWhite, 1, 2, 2);
+    c.text(v.x + kLargura / 2, v.y + kAltura / 2, texto(world(), kTextoCarregando), engine::kWhite,
+           1, 2, 2);
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ struct Jogador : Criatura {
     void on_step() override;
     void on_destroy() override;
     void on_draw(engine::Canvas& canvas) override;
+    // Gesture control of the touch player (jogador_toque.cpp).
+    void on_pointer(const engine::PointerEvent& e) override;
     void poeira_de_mergulho() override;
     // The player's contacts with what it passes pixel by pixel (contatos_jogador.cpp).
     void Interacoes_Horizontal() override;
@@ -76,6 +78,12 @@ struct Jogador : Criatura {
     void andar_para(int lado, bool segurado);
     bool virar_bolha_se_pedido();
     void atirar();
+    void disparar();
+    void toque_pressionado(double px, double py);
+    void toque_segurado(double px, double py);
+    void toque_segurado_na_escada(double px, double py);
+    void toque_solto();
+    bool controlado_por_gestos() const;
     void correr();
     void estado_normal();
     void velocidade_da_animacao();

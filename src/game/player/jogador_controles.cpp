@@ -38,9 +38,16 @@ bool Jogador::virar_bolha_se_pedido() {
     return true;
 }
 
+// The touch player's finger holds the action key to run; with gestures its shot is a tap on
+// the player instead, so that the finger's first touch anywhere does not throw a ball.
 void Jogador::atirar() {
-    if (!botao(Modo::Pressionado, Botao::U)) return;
+    if (controlado_por_gestos() || !botao(Modo::Pressionado, Botao::U)) return;
     if (abaixado || escorregando() || !timer_parado(TimerJogador::Trava) || escalando) return;
+    disparar();
+}
+
+// The shot itself, which a tap on the player fires without the action button's checks.
+void Jogador::disparar() {
     if (power_up != Poder::Vermelho && power_up != Poder::Azul) return;
     set_timer(TimerJogador::Trava, fps() / 2.0);
     sprite_index = sprite_pulando;

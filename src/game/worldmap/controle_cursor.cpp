@@ -7,11 +7,13 @@
 #include "engine/object_type.hpp"
 #include "engine/room.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/level/transicao.hpp"
 #include "game/state/save_file.hpp"
+#include "game/ui/painel.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
 #include "game/worldmap/mapa_fase.hpp"
 
 namespace game {
@@ -48,13 +50,7 @@ bool no_ultimo_mundo(const Estado_Jogo& e) {
 }
 
 engine::Rect caixa_da_tela(engine::World& w) {
-    const engine::SpriteId s = w.sprite("spr_Hud_Continues");
-    double largura = 800, altura = 500;
-    if (w.sprites().valid(s)) {
-        largura = w.sprites().get(s).width;
-        altura = w.sprites().get(s).height;
-    }
-    return {kCentroX - largura / 2, kCentroY - altura / 2, largura, altura};
+    return caixa_do_painel(w, kCentroX, kCentroY);
 }
 
 }  // namespace
@@ -180,18 +176,14 @@ void Controle_Cursor::desenhar_continues(engine::Canvas& canvas) {
     engine::World& w = world();
     const Estado_Jogo& e = estado(w);
     const engine::Rect caixa = caixa_da_tela(w);
-    canvas.sprite(w.sprite("spr_Hud_Continues"), 0, kCentroX, kCentroY);
+    desenhar_painel(canvas, w, kCentroX, kCentroY);
     const double titulo = caixa.y + 2 * kAlturaTexto;
     canvas.text(kCentroX, titulo, "Continues Used", engine::kBlack);
     for (std::size_t i = 0; i < jogador_continue.size() && jogador_continue[i] >= 0; ++i) {
         const int p = jogador_continue[i];
-        const std::string rotulo = "Player " + std::to_string(p + 1);
-        const std::string conta = " = " + std::to_string(int(e.continues_usados[p]));
-        const double la = largura_texto(rotulo), lb = largura_texto(conta);
-        const double y = titulo + double(i + 1) * kAlturaTexto * 1.2,
-                     inicio = kCentroX - (la + lb) / 2;
-        canvas.text(inicio + la / 2, y, rotulo, cor_do_jogador(p));
-        canvas.text(inicio + la + lb / 2, y, conta, engine::kBlack);
+        texto_em_duas_cores(canvas, kCentroX, titulo + double(i + 1) * kAlturaTexto * 1.2,
+                            "Player " + std::to_string(p + 1), cor_do_jogador(p),
+                            " = " + std::to_string(int(e.continues_usados[p])));
     }
     if (!continues_contados()) return;
     const std::string fechar = "Press           to close";
@@ -205,7 +197,7 @@ void Controle_Cursor::desenhar_apagar(engine::Canvas& canvas) {
     engine::World& w = world();
     const Estado_Jogo& e = estado(w);
     const engine::Rect caixa = caixa_da_tela(w);
-    canvas.sprite(w.sprite("spr_Hud_Continues"), 0, kCentroX, kCentroY);
+    desenhar_painel(canvas, w, kCentroX, kCentroY);
     canvas.text(kCentroX, caixa.y + 1.5 * kAlturaTexto, "Erase Data?", engine::kBlack);
     canvas.text(kCentroX, kCentroY - kAlturaTexto / 2,
                 "Are you sure#you want to erase#all the player data?", engine::kBlack);
@@ -224,7 +216,7 @@ void Controle_Cursor::desenhar_rodape(engine::Canvas& canvas) {
         canvas.text(kCentroX, 800, "THIS LEVELS WILL BE AVALIABLE ON THE NEXT UPDATE!",
                     engine::kWhite);
     } else {
-        canvas.sprite(w.sprite("spr_Hud_Continues"), 0, kCentroX, 800, 0.5, 0.2);
+        desenhar_painel(canvas, w, kCentroX, 800, 0.5, 0.2);
         const int cursor = int(std::lround(e.identificador)), m = mundo_mostrado(e);
         if (cursor >= 0 && cursor < kFases) {
             const engine::SpriteId cereja = w.sprite("spr_Cherry");
@@ -266,9 +258,11 @@ void Botao_Fase::on_alarm(int timer) {
 
 void Botao_Fase::on_draw(engine::Canvas& canvas) {
     const Estado_Jogo& e = estado(world());
-    canvas.sprite(sprite_index, bloqueada() ? 2 : 0, x, y);
+    const bool fechada = bloqueada();
+    canvas.sprite(sprite_index, fechada ? 2 : 0, x, y);
     if (num::eq(e.identificador, fase)) canvas.sprite(sprite_index, 1, x, y);
-    canvas.text(x, y, std::to_string(int(fase) + 1), engine::kBlack);
+    // A locked level shows its padlock alone.
+    if (!fechada) canvas.text(x, y, std::to_string(int(fase) + 1), engine::kBlack);
 }
 
 }  // namespace game

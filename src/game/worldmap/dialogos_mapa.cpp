@@ -2,10 +2,10 @@
 
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/state/save_file.hpp"
+#include "game/ui/som.hpp"
 
 namespace game {
 

@@ -5,13 +5,17 @@
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/botao_voltar.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/level/transicao.hpp"
 #include "game/state/anuncios.hpp"
 #include "game/state/save_file.hpp"
+#include "game/ui/botao_voltar.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/painel.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
+#include "game/ui/toque.hpp"
 #include "game/worldmap/mapa_fase.hpp"
 #include "game/worldmap/mapa_info_fase.hpp"
 #include "game/worldmap/mapa_jogador.hpp"
@@ -37,26 +41,9 @@ bool sim(double v) {
     return num::truthy(v);
 }
 
-engine::Rect caixa_do_painel(engine::World& w, double escala) {
+engine::Rect caixa_no_centro(engine::World& w, double escala) {
     const engine::Rect& v = w.view().area;
-    const engine::SpriteId s = w.sprite("spr_Hud_Continues");
-    double largura = 800, altura = 500;
-    if (w.sprites().valid(s)) {
-        largura = w.sprites().get(s).width;
-        altura = w.sprites().get(s).height;
-    }
-    largura *= escala;
-    altura *= escala;
-    return {v.x + v.w / 2 - largura / 2, v.y + v.h / 2 - altura / 2, largura, altura};
-}
-
-// Text and a continuation in another colour, centred together on x.
-void texto_em_duas_cores(engine::Canvas& c, double x, double y, const std::string& a,
-                         engine::Color cor_a, const std::string& b, double escala) {
-    const double la = largura_texto(a, escala), lb = largura_texto(b, escala);
-    const double inicio = x - (la + lb) / 2;
-    c.text(inicio + la / 2, y, a, cor_a, 1, escala, escala);
-    c.text(inicio + la + lb / 2, y, b, engine::kBlack, 1, escala, escala);
+    return caixa_do_painel(w, v.x + v.w / 2, v.y + v.h / 2, escala);
 }
 
 }  // namespace
@@ -141,7 +128,7 @@ void Mapa_Controle::on_pointer(const engine::PointerEvent& e) {
     if (sim(mostrar_menu_continues) && continues_contados()) mostrar_menu_continues = 0;
     const engine::Rect& v = w.view().area;
     if (dialogo) {
-        const engine::Rect caixa = caixa_do_painel(w, 0.5);
+        const engine::Rect caixa = caixa_no_centro(w, 0.5);
         pressionar_tecla_slot1(w, caixa.contains(e.x, e.y) ? Botao::Y : Botao::A);
         return;
     }
@@ -187,9 +174,9 @@ void Mapa_Controle::on_draw(engine::Canvas& canvas) {
 void Mapa_Controle::desenhar_continues(engine::Canvas& canvas) {
     engine::World& w = world();
     const Estado_Jogo& e = estado(w);
-    const engine::Rect caixa = caixa_do_painel(w, tamanho);
+    const engine::Rect caixa = caixa_no_centro(w, tamanho);
     const double cx = caixa.x + caixa.w / 2, linha = kAlturaTexto * tamanho * 1.3;
-    canvas.sprite(w.sprite("spr_Hud_Continues"), 0, cx, caixa.y + caixa.h / 2, tamanho, tamanho);
+    desenhar_painel(canvas, w, cx, caixa.y + caixa.h / 2, tamanho, tamanho);
     const double titulo = caixa.y + linha;
     canvas.text(cx, titulo, texto(w, 24), engine::kBlack, 1, tamanho, tamanho);
     for (std::size_t i = 0; i < jogador_continue.size() && jogador_continue[i] >= 0; ++i) {
@@ -208,10 +195,10 @@ void Mapa_Controle::desenhar_continues(engine::Canvas& canvas) {
 
 void Mapa_Controle::desenhar_apagar(engine::Canvas& canvas) {
     engine::World& w = world();
-    const engine::Rect caixa = caixa_do_painel(w, tamanho);
+    const engine::Rect caixa = caixa_no_centro(w, tamanho);
     const double cx = caixa.x + caixa.w / 2, cy = caixa.y + caixa.h / 2;
     const double linha = kAlturaTexto * tamanho * 1.3;
-    canvas.sprite(w.sprite("spr_Hud_Continues"), 0, cx, cy, tamanho, tamanho);
+    desenhar_painel(canvas, w, cx, cy, tamanho, tamanho);
     canvas.text(cx, caixa.y + linha, texto(w, 32), engine::kBlack, 1, tamanho, tamanho);
     canvas.text(cx, cy, texto(w, 26), engine::kBlack, 1, tamanho, tamanho);
     canvas.text(cx, caixa.bottom() - linha, texto(w, 27), engine::kBlack, 1, tamanho, tamanho);

@@ -3,8 +3,11 @@
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/input/controles.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
+#include "game/ui/toque.hpp"
 #include "game/worldmap/mapa_controle.hpp"
 
 namespace game {

@@ -4,10 +4,10 @@
 
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/level/transicao.hpp"
+#include "game/ui/texto.hpp"
 #include "game/worldmap/mapa_controle.hpp"
 #include "game/worldmap/mapa_fase.hpp"
 #include "game/worldmap/mapa_info_fase.hpp"

@@ -1,6 +1,6 @@
 #include "engine/room.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
+#include "game/ui/som.hpp"
 
 namespace game {
 

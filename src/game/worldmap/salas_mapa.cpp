@@ -1,9 +1,9 @@
 #include "engine/room.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/state/mundos.hpp"
 #include "game/state/save_file.hpp"
+#include "game/ui/som.hpp"
 #include "game/worldmap/mapa_jogador.hpp"
 
 namespace game {

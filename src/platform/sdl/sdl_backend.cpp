@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/sdl/frame_pacer.hpp"
@@ -214,9 +216,22 @@ bool SdlBackend::screenshot(const std::string& png_path, std::string& error) {
     canvas_->surface_target(target);
     if (!ok) {
         error = std::string("cannot read the window's pixels: ") + SDL_GetError();
-    } else if (IMG_SavePNG(shot, png_path.c_str()) != 0) {
-        error = "cannot write " + png_path + ": " + IMG_GetError();
-        ok = false;
+    } else {
+        // Opened here so that a file that cannot be written is told by its reason alone: the
+        // caller names the file once.
+        std::FILE* file = std::fopen(png_path.c_str(), "wb");
+        SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+        if (!file) {
+            error = std::string("cannot be written: ") + std::strerror(errno);
+            ok = false;
+        } else if (!out) {
+            std::fclose(file);
+            error = std::string("cannot be written: ") + SDL_GetError();
+            ok = false;
+        } else if (IMG_SavePNG_RW(shot, out, 1) != 0) {
+            error = std::string("cannot be written: ") + IMG_GetError();
+            ok = false;
+        }
     }
     if (shot) SDL_FreeSurface(shot);
     return ok;

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/keys.hpp"
 #include "game/frontend/bandeira.hpp"
-#include "game/frontend/botao_menu.hpp"
-#include "game/frontend/botao_voltar.hpp"
+#include "game/frontend/botoes_menu_principal.hpp"
 #include "game/frontend/intro.hpp"
 #include "game/frontend/jogador_menu.hpp"
 #include "game/frontend/jogo_de_menu.hpp"
 #include "game/state/save_file.hpp"
+#include "game/ui/botao_voltar.hpp"
 
 namespace game {
 namespace {
@@ -77,12 +79,16 @@ TEST_F(MenuPrincipal, IntroFadesTheMakersLineInAndOutThenOpensTheMenu) {
     EXPECT_DOUBLE_EQ(maior, 1.0);
 }
 
-TEST_F(MenuPrincipal, KeyboardWithoutGamepadMovesAnInvisibleSelection) {
+TEST_F(MenuPrincipal, KeyboardMovesTheSelectionAndTheDesktopShowsIt) {
     abrir_menu();
     EXPECT_EQ(t.e().identificador, 1);
     t.apertar(kBaixo);
     EXPECT_EQ(t.e().identificador, 2);
-    for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) EXPECT_EQ(int(b->image_index), 0);
+    for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) {
+        const bool destacado = b->type().name == "Botao_Creditos";
+        EXPECT_EQ(int(b->image_index), destacado ? 1 : 0) << b->type().name;
+        EXPECT_EQ(b->cor_texto_principal, destacado ? engine::kWhite : engine::kBlack);
+    }
     t.apertar(kO);
     EXPECT_TRUE(creditos_abertos());
     EXPECT_TRUE(t.tela.shows("Programmer"));
@@ -91,6 +97,57 @@ TEST_F(MenuPrincipal, KeyboardWithoutGamepadMovesAnInvisibleSelection) {
     t.apertar(kO);
     EXPECT_FALSE(creditos_abertos());
     EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 2);
+}
+
+// Where a keyboard or a pad walks the buttons the selected one shows; a phone played by touch
+// keeps the plain look until a pad is plugged in.
+struct SelecaoMostrada {
+    engine::PlatformKind plataforma;
+    bool com_gamepad;
+    bool mostrada;
+};
+
+class SelecaoDoMenu : public ::testing::TestWithParam<SelecaoMostrada> {};
+
+TEST_P(SelecaoDoMenu, PlayShowsSelectedWhereThePlatformShowsTheSelection) {
+    teste::JogoDeMenu t(GetParam().plataforma);
+    salas_do_menu(t);
+    abrir_menu(t);
+    if (GetParam().com_gamepad) t.gamepad(1);
+    t.quadros(3);
+    ASSERT_EQ(t.e().identificador, 1);
+    for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) {
+        const bool destacado = GetParam().mostrada && b->type().name == "Botao_Jogar";
+        EXPECT_EQ(int(b->image_index), destacado ? 1 : 0) << b->type().name;
+        EXPECT_EQ(b->cor_texto_principal, destacado ? engine::kWhite : engine::kBlack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plataformas, SelecaoDoMenu,
+    ::testing::Values(SelecaoMostrada{engine::PlatformKind::Desktop, false, true},
+                      SelecaoMostrada{engine::PlatformKind::Console, false, true},
+                      SelecaoMostrada{engine::PlatformKind::Phone, false, false},
+                      SelecaoMostrada{engine::PlatformKind::Phone, true, true}));
+
+// The panel covers the buttons: none of them is drawn, nor its label, until it closes.
+TEST_F(MenuPrincipal, TheCreditsPanelHidesTheButtonsUnderIt) {
+    abrir_menu();
+    t.apertar(kBaixo);
+    t.apertar(kO);
+    ASSERT_TRUE(creditos_abertos());
+    const engine::SpriteId botao_menu = t.world->sprite("spr_Botao_Menu");
+    auto botoes_desenhados = [&] {
+        return std::count_if(t.tela.sprites.begin(), t.tela.sprites.end(),
+                             [&](const auto& s) { return s.sprite == botao_menu; });
+    };
+    EXPECT_EQ(botoes_desenhados(), 0);
+    EXPECT_FALSE(t.tela.shows("Play"));
+    EXPECT_FALSE(t.tela.shows("Exit"));
+    EXPECT_TRUE(t.tela.shows("Programmer"));
+    t.apertar(kO);
+    EXPECT_EQ(botoes_desenhados(), 3);
+    EXPECT_TRUE(t.tela.shows("Play"));
 }
 
 TEST_F(MenuPrincipal, SelectionMovesOneButtonPerPressAndDoesNotWrap) {

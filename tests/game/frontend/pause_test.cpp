@@ -168,5 +168,49 @@ TEST_F(Pausa, PhonesShowTheBannerWhilePaused) {
     EXPECT_EQ(telefone.anuncios.calls().back(), "remove_banner");
 }
 
+TEST_F(Pausa, TheDesktopShowsTheItemTheKeyboardSelects) {
+    t.apertar(kStart);
+    t.apertar(kBaixo);
+    t.quadros(2);
+    ASSERT_EQ(pausa()->identificador, 1);
+    for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) {
+        const bool destacado = b->type().name == "Pause_Mapa";
+        EXPECT_EQ(int(b->image_index), destacado ? 1 : 0) << b->type().name;
+        EXPECT_EQ(b->cor_texto_principal, destacado ? engine::kWhite : engine::kBlack);
+    }
+}
+
+// The selected item shows where a keyboard or a pad walks the items; a phone played by touch
+// keeps the plain look until a pad is plugged in.
+struct SelecaoNaPausa {
+    engine::PlatformKind plataforma;
+    bool com_gamepad;
+    bool mostrada;
+};
+
+class SelecaoDaPausa : public ::testing::TestWithParam<SelecaoNaPausa> {};
+
+TEST_P(SelecaoDaPausa, KeepPlayingShowsSelectedWhereThePlatformShowsTheSelection) {
+    teste::JogoDeMenu t(GetParam().plataforma);
+    teste::JogoDeMenu::colocar(t.sala("rm_Fase_GreenLands_3", 12), "Pause", 0, 0);
+    boot_state(*t.world);
+    t.world->enter_room("rm_Fase_GreenLands_3");
+    if (GetParam().com_gamepad) t.gamepad(1);
+    t.quadro();
+    t.world->first<Pause>()->pausar();
+    t.quadros(3);
+    for (Botao_Menu* b : t.world->all_of<Botao_Menu>()) {
+        const bool destacado = GetParam().mostrada && b->type().name == "Pause_Continuar";
+        EXPECT_EQ(int(b->image_index), destacado ? 1 : 0) << b->type().name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plataformas, SelecaoDaPausa,
+    ::testing::Values(SelecaoNaPausa{engine::PlatformKind::Desktop, false, true},
+                      SelecaoNaPausa{engine::PlatformKind::Console, false, true},
+                      SelecaoNaPausa{engine::PlatformKind::Phone, false, false},
+                      SelecaoNaPausa{engine::PlatformKind::Phone, true, true}));
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/keys.hpp"
-#include "game/frontend/botao_voltar.hpp"
+#include "game/ui/botao_voltar.hpp"
 #include "game/frontend/jogo_de_menu.hpp"
 #include "game/frontend/selecao_personagens.hpp"
 

@@ -201,7 +201,9 @@ class AjustesDoRestauro : public ::testing::TestWithParam<Ajuste> {
 TEST_P(AjustesDoRestauro, TheViewAndTheLavaEndWhereTheRoomWantsThem) {
     engine::Instance* lava = t.primeiro("Lava_Subindo");
     ASSERT_EQ(lava != nullptr, GetParam().lava);
-    if (lava) EXPECT_DOUBLE_EQ(lava->y, 13860);
+    if (lava) {
+        EXPECT_DOUBLE_EQ(lava->y, 13860);
+    }
     t.quadros(2);
     ASSERT_EQ(t.world->first<Checkpoint>()->ativado, 1);
     EXPECT_DOUBLE_EQ(t.world->view().area.x, GetParam().view_x);

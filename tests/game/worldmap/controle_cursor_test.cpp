@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "game/frontend/jogo_de_menu.hpp"
 #include "game/worldmap/controle_cursor.hpp"
@@ -93,6 +94,18 @@ TEST_F(GradeDeFases, TheLastWorldShowsItsLevelsButDoesNotEnterThem) {
     EXPECT_EQ(t.tocados("snd_Confirma_Opcao"), 1);
     t.quadros(20);
     EXPECT_EQ(t.world->room().name, "rm_Menu_Fases");
+}
+
+// A locked level's button shows its padlock alone; an open one its number.
+TEST_F(GradeDeFases, OnlyOpenLevelsWriteTheirNumber) {
+    t.e().fase_bloqueada[0][0] = 0;
+    t.e().fase_bloqueada[4][0] = 0;
+    for (int f = 1; f < 12; ++f)
+        if (f != 4) t.e().fase_bloqueada[f][0] = 1;
+    abrir();
+    t.quadro();
+    for (int f = 0; f < 12; ++f)
+        EXPECT_EQ(t.tela.shows(std::to_string(f + 1)), f == 0 || f == 4) << "level " << f + 1;
 }
 
 TEST_F(GradeDeFases, OpenLevelsAreEnteredLockedOnesIgnored) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/frontend/botao_voltar.hpp"
+#include "game/ui/botao_voltar.hpp"
 #include "game/worldmap/mapa_controle.hpp"
 #include "game/worldmap/mapa_de_teste.hpp"
 

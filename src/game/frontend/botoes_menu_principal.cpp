@@ -1,12 +1,15 @@
-#include "game/frontend/botao_menu.hpp"
+#include "game/frontend/botoes_menu_principal.hpp"
 
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/game.hpp"
 #include "game/input/checar_botao.hpp"
 #include "game/level/transicao.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
 
 namespace game {
 
@@ -14,19 +17,6 @@ namespace num = engine::num;
 
 namespace {
 
-template <class T>
-void campos_do_botao(engine::TypeBuilder<T>& t) {
-    t.field("menu_creditos", &Botao_Menu::menu_creditos);
-    t.field("tamanho_botao", &Botao_Menu::tamanho_botao);
-    t.field("aumentando", &Botao_Menu::aumentando);
-    t.field("identificador", &Botao_Menu::identificador);
-    t.field("texto", &Botao_Menu::texto);
-}
-
-const engine::TypeDef<Botao_Menu> botao_menu_def{"Botao_Menu", "", [](auto& t) {
-                                                     campos_do_botao(t);
-                                                     t.sprite("spr_Botao_Menu");
-                                                 }};
 const engine::TypeDef<Botao_Jogar> botao_jogar_def{"Botao_Jogar", "Botao_Menu",
                                                    [](auto& t) { t.sprite("spr_Botao_Menu"); }};
 const engine::TypeDef<Botao_Creditos> botao_creditos_def{
@@ -38,44 +28,6 @@ constexpr int kJogar = 1, kCreditos = 2, kExit = 3;
 
 }  // namespace
 
-// ---------------------------------------------------------------- the family
-
-void Botao_Menu::on_create() {
-    menu_creditos = 0;
-    tamanho_botao = 1;
-    aumentando = 1;
-    cor_texto_principal = engine::kBlack;
-    image_speed = 0;
-    image_index = 0;
-}
-
-void Botao_Menu::on_step() {
-    if (destacado()) {
-        cor_texto_principal = engine::kWhite;
-        pulsar();
-    } else {
-        cor_texto_principal = engine::kBlack;
-        tamanho_botao = 1;
-        aumentando = 1;
-    }
-    image_xscale = tamanho_botao;
-}
-
-void Botao_Menu::pulsar() {
-    if (num::truthy(aumentando)) {
-        tamanho_botao += 0.01;
-        if (num::ge(tamanho_botao, 1.1)) aumentando = 0;
-    } else {
-        tamanho_botao -= 0.01;
-        if (num::le(tamanho_botao, 1)) aumentando = 1;
-    }
-}
-
-void Botao_Menu::on_draw(engine::Canvas& canvas) {
-    draw_self(canvas);
-    canvas.text(x, y, texto, cor_texto_principal);
-}
-
 // ---------------------------------------------------------------- main-menu buttons
 
 bool Botao_Do_Menu_Principal::selecionado() {
@@ -83,8 +35,9 @@ bool Botao_Do_Menu_Principal::selecionado() {
 }
 
 void Botao_Do_Menu_Principal::on_step() {
+    // The highlight follows the selection before the label takes its colour from it.
+    if (mostrar_selecao(world())) image_index = selecionado() ? 1 : 0;
     Botao_Menu::on_step();
-    if (algum_gamepad(estado(world()))) image_index = selecionado() ? 1 : 0;
     for (int slot = 1; slot <= 4; ++slot) ler_botoes(slot);
 }
 
@@ -115,6 +68,10 @@ void Botao_Do_Menu_Principal::mover_selecao(int passo) {
     for (Botao_Menu* b : world().all_of<Botao_Menu>()) b->set_timer(1, 1);
 }
 
+void Botao_Do_Menu_Principal::on_draw(engine::Canvas& canvas) {
+    if (!num::truthy(menu_creditos)) Botao_Menu::on_draw(canvas);
+}
+
 void Botao_Do_Menu_Principal::on_pointer(const engine::PointerEvent& e) {
     if (e.over) return;
     const bool dentro = na_figura(*this, e.x, e.y);
@@ -125,7 +82,7 @@ void Botao_Do_Menu_Principal::on_pointer(const engine::PointerEvent& e) {
         tocar(world(), "snd_Confirma_Opcao");
         return;
     }
-    image_index = dentro ? 1 : 0;
+    if (!mostrar_selecao(world())) image_index = dentro ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- Play

@@ -1,13 +1,15 @@
-#include "game/frontend/botao_voltar.hpp"
+#include "game/ui/botao_voltar.hpp"
 
 #include <string>
 
 #include "engine/numbers.hpp"
 #include "engine/object_type.hpp"
 #include "engine/world.hpp"
-#include "game/frontend/tela.hpp"
 #include "game/level/transicao.hpp"
 #include "game/state/mundos.hpp"
+#include "game/ui/figura.hpp"
+#include "game/ui/som.hpp"
+#include "game/ui/texto.hpp"
 
 namespace game {
 

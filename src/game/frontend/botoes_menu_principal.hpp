@@ -1,37 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "engine/instance.hpp"
+#include "game/ui/botao_menu.hpp"
 
 namespace game {
-
-// The family of menu buttons: a picture whose width pulses while it shows its highlighted
-// frame, with a label that turns white then.
-class Botao_Menu : public engine::Instance {
-  public:
-    double menu_creditos = 0;  // 1 while the credits panel is open
-    double tamanho_botao = 1;  // horizontal scale, 1 to 1.1
-    double aumentando = 1;     // 1 while that scale grows
-    engine::Color cor_texto_principal = engine::kBlack;
-    double identificador = 0;  // place in its menu
-    std::string texto;
-
-    void on_create() override;
-    void on_step() override;
-    void on_draw(engine::Canvas& canvas) override;
-
-    bool destacado() const { return int(image_index) == 1; }
-
-  private:
-    void pulsar();
-};
 
 // A button of the main menu: any player's buttons and the pointer select and activate it.
 class Botao_Do_Menu_Principal : public Botao_Menu {
   public:
     void on_step() override;
     void on_pointer(const engine::PointerEvent& e) override;
+    // Hidden under the credits panel while it is open.
+    void on_draw(engine::Canvas& canvas) override;
 
   protected:
     virtual void ativar() = 0;
