@@ -43,11 +43,25 @@ SdlCanvas::~SdlCanvas() {
 
 void SdlCanvas::begin_frame(engine::Color clear) {
     surface_target(0);
+    atlas_.next_frame();
     in_view_ = false;
     blend_ = engine::BlendMode::Normal;
+    // A clear costs the rasteriser next to nothing, a filled rectangle a pass over every pixel:
+    // only a letterbox, which stays black, needs the rectangle.
+    if (!letterboxed()) {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     fill(clear, 1);
+}
+
+bool SdlCanvas::letterboxed() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return true;
+    return w != kScreenWidth || h != kScreenHeight;
 }
 
 void SdlCanvas::set_view(const engine::Rect& view) {
@@ -121,8 +135,12 @@ void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double
         if (!on_target(turned)) return;
     }
     SDL_SetTextureColorMod(quad.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(quad.texture, alpha_byte(alpha));
-    SDL_SetTextureBlendMode(quad.texture, sdl_blend());
+    const Uint8 opacity = alpha_byte(alpha);
+    SDL_SetTextureAlphaMod(quad.texture, opacity);
+    // An opaque picture at full opacity replaces what is under it: blending would read every
+    // pixel under it only to weigh it by nothing.
+    const bool covers = quad.opaque && opacity == 255 && blend_ == engine::BlendMode::Normal;
+    SDL_SetTextureBlendMode(quad.texture, covers ? SDL_BLENDMODE_NONE : sdl_blend());
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, quad.texture, &quad.source, &dst);
@@ -143,8 +161,8 @@ void SdlCanvas::sprite(engine::SpriteId sprite, int frame, double x, double y, d
     // A manifest without a size draws the art at its own.
     const double w = info->width > 0 ? info->width : art->source.w;
     const double h = info->height > 0 ? info->height : art->source.h;
-    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y}, x, y, xscale,
-         yscale, angle, tint, alpha);
+    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y, art->opaque}, x, y,
+         xscale, yscale, angle, tint, alpha);
 }
 
 void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, double top, double w,
@@ -165,7 +183,7 @@ void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, dou
                           art->source.y + int(std::lround(t * py)), int(std::lround((r - l) * px)),
                           int(std::lround((b - t) * py))};
     if (source.w <= 0 || source.h <= 0) return;
-    draw(Quad{art->texture, source, r - l, b - t, 0, 0}, x + (l - left) * xscale,
+    draw(Quad{art->texture, source, r - l, b - t, 0, 0, art->opaque}, x + (l - left) * xscale,
          y + (t - top) * yscale, xscale, yscale, 0, tint, alpha);
 }
 

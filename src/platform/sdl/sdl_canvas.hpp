@@ -62,6 +62,7 @@ class SdlCanvas final : public engine::Canvas {
         SDL_Texture* texture;
         SDL_Rect source;
         double width, height, origin_x, origin_y;
+        bool opaque = false;  // nothing under it shows through at full opacity
     };
 
     Mapping mapping() const;
@@ -69,6 +70,7 @@ class SdlCanvas final : public engine::Canvas {
     SDL_FPoint target_size() const;
     bool on_target(const SDL_FRect& box) const;
     SDL_BlendMode sdl_blend() const;
+    bool letterboxed() const;
     void draw(const Quad& quad, double x, double y, double xscale, double yscale, double angle,
               engine::Color tint, double alpha);
     void set_draw_colour(engine::Color color, double alpha);

@@ -10,8 +10,21 @@ namespace platform {
 
 namespace {
 
-constexpr int kLargestPage = 4096;
+// A page holds the small pictures of a few rooms; larger ones would mostly stay empty.
+constexpr int kLargestPage = 2048;
+constexpr int kLargeSide = 512;  // a frame wider or taller has a texture of its own
+constexpr int kKeptLarge = 4;    // large pictures kept beyond those drawn in the last frames
+constexpr std::int64_t kRecentFrames = 2;
 constexpr int kBorder = 1;
+
+bool all_opaque(const SDL_Surface* image) {
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
 
 bool is_svg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -61,7 +74,9 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::string assets_dir)
 
 SpriteAtlas::~SpriteAtlas() {
     for (auto& page : pages_) SDL_DestroyTexture(page.texture);
-    for (auto* texture : own_textures_) SDL_DestroyTexture(texture);
+    for (const Loaded& l : loaded_)
+        if (l.large)
+            for (const Frame& f : l.frames) SDL_DestroyTexture(f.texture);
 }
 
 void SpriteAtlas::set_sprites(const engine::SpriteRegistry& sprites) {
@@ -78,6 +93,7 @@ const SpriteAtlas::Frame* SpriteAtlas::frame(engine::SpriteId sprite, int frame)
     Loaded& loaded = loaded_[std::size_t(sprite)];
     if (!loaded.tried) load(sprite);
     if (loaded.frames.empty()) return nullptr;
+    loaded.last_used = shown_;
     const int count = int(loaded.frames.size());
     return &loaded.frames[std::size_t(((frame % count) + count) % count)];
 }
@@ -132,8 +148,13 @@ void SpriteAtlas::load(engine::SpriteId sprite) {
                      SDL_GetError());
         return;
     }
+    loaded.large = std::any_of(frames.begin(), frames.end(), [](const SDL_Surface* f) {
+        return f->w - 2 * kBorder > kLargeSide || f->h - 2 * kBorder > kLargeSide;
+    });
+    if (loaded.large) forget_unused_large();
     for (SDL_Surface* f : frames) {
-        Frame placed = place(f);
+        Frame placed = place(f, loaded.large);
+        placed.opaque = all_opaque(f);
         SDL_FreeSurface(f);
         if (!placed.texture) {
             std::fprintf(stderr, "cerejeira: no room for sprite %s: %s\n", info.name.c_str(),
@@ -142,6 +163,22 @@ void SpriteAtlas::load(engine::SpriteId sprite) {
             return;
         }
         loaded.frames.push_back(placed);
+    }
+    loaded.last_used = shown_;
+}
+
+void SpriteAtlas::forget_unused_large() {
+    std::vector<Loaded*> large;
+    for (Loaded& l : loaded_)
+        if (l.large && !l.frames.empty()) large.push_back(&l);
+    if (int(large.size()) < kKeptLarge) return;
+    std::sort(large.begin(), large.end(),
+              [](const Loaded* a, const Loaded* b) { return a->last_used < b->last_used; });
+    for (std::size_t i = 0; i + kKeptLarge - 1 < large.size(); ++i) {
+        Loaded& l = *large[i];
+        if (shown_ - l.last_used < kRecentFrames) break;
+        for (const Frame& f : l.frames) SDL_DestroyTexture(f.texture);
+        l = Loaded{};
     }
 }
 
@@ -164,13 +201,12 @@ std::optional<SpriteAtlas::Frame> SpriteAtlas::put(Page& page, SDL_Surface* fram
                  SDL_Rect{at.x + kBorder, at.y + kBorder, at.w - 2 * kBorder, at.h - 2 * kBorder}};
 }
 
-SpriteAtlas::Frame SpriteAtlas::place(SDL_Surface* frame) {
-    if (frame->w > page_size_ || frame->h > page_size_) {
+SpriteAtlas::Frame SpriteAtlas::place(SDL_Surface* frame, bool large) {
+    if (large || frame->w > page_size_ || frame->h > page_size_) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, frame);
         if (!texture) return {};
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        own_textures_.push_back(texture);
         return Frame{texture,
                      SDL_Rect{kBorder, kBorder, frame->w - 2 * kBorder, frame->h - 2 * kBorder}};
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +15,15 @@ namespace platform {
 
 // The sprites' art on the graphics card, packed into a few large textures so that a frame
 // of many sprites is drawn from few of them. A sprite's art is decoded the first time it is
-// drawn: SVG rasterised at the manifest's size, PNG as it is.
+// drawn (or preloaded): SVG rasterised at the manifest's size, PNG as it is. Large pictures
+// (backgrounds) have textures of their own, and only the few drawn last are kept, so that a
+// run through many rooms does not hold every background at once.
 class SpriteAtlas {
   public:
     struct Frame {
         SDL_Texture* texture = nullptr;
-        SDL_Rect source{};  // the frame's pixels in that texture
+        SDL_Rect source{};    // the frame's pixels in that texture
+        bool opaque = false;  // every pixel fully opaque: drawn over, nothing shows through
     };
 
     SpriteAtlas(SDL_Renderer* renderer, std::string assets_dir);
@@ -32,8 +36,8 @@ class SpriteAtlas {
     // Frame numbers wrap around the sprite's frame count. Nothing if the art cannot be read
     // (said once on standard error).
     const Frame* frame(engine::SpriteId sprite, int frame);
-
-    int page_count() const { return int(pages_.size()); }
+    // Counts the frames shown, for knowing which large pictures are still in use.
+    void next_frame() { ++shown_; }
 
   private:
     struct Page {
@@ -42,13 +46,16 @@ class SpriteAtlas {
     };
     struct Loaded {
         bool tried = false;
+        bool large = false;  // its frames have textures of their own
+        std::int64_t last_used = 0;
         std::vector<Frame> frames;
     };
 
     void load(engine::SpriteId sprite);
     std::vector<SDL_Surface*> decode_frames(const engine::SpriteInfo& info) const;
     SDL_Surface* decode(const std::string& file, int width, int height) const;
-    Frame place(SDL_Surface* frame);
+    Frame place(SDL_Surface* frame, bool large);
+    void forget_unused_large();
     std::optional<Frame> put(Page& page, SDL_Surface* frame);
     Page* new_page();
 
@@ -58,7 +65,7 @@ class SpriteAtlas {
     engine::SpriteRegistry sprites_;
     std::vector<Loaded> loaded_;
     std::vector<Page> pages_;
-    std::vector<SDL_Texture*> own_textures_;  // frames too big for a page
+    std::int64_t shown_ = 0;
 };
 
 }  // namespace platform
