@@ -41,11 +41,13 @@ SdlCanvas::~SdlCanvas() {
         if (s) SDL_DestroyTexture(s);
 }
 
-void SdlCanvas::begin_frame(engine::Color clear) {
+void SdlCanvas::begin_frame(engine::Color clear, bool shown) {
     surface_target(0);
     atlas_.next_frame();
     in_view_ = false;
     blend_ = engine::BlendMode::Normal;
+    unseen_ = !shown;
+    if (unseen_) return;
     // A clear costs the rasteriser next to nothing, a filled rectangle a pass over every pixel:
     // only a letterbox, which stays black, needs the rectangle.
     if (!letterboxed()) {
@@ -117,6 +119,7 @@ void SdlCanvas::set_blend(engine::BlendMode mode) {
 
 void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double yscale,
                      double angle, engine::Color tint, double alpha) {
+    if (unseen()) return;
     const Mapping m = mapping();
     const double sx = xscale * m.sx, sy = yscale * m.sy;
     const double w = quad.width * std::abs(sx), h = quad.height * std::abs(sy);
@@ -203,6 +206,7 @@ void SdlCanvas::set_draw_colour(engine::Color color, double alpha) {
 }
 
 void SdlCanvas::fill(engine::Color color, double alpha) {
+    if (unseen()) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha_byte(alpha));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_FPoint size = target_size();
@@ -212,7 +216,7 @@ void SdlCanvas::fill(engine::Color color, double alpha) {
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, engine::Color color, double alpha,
                      bool outline) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || unseen()) return;
     const SDL_FPoint a = to_target(std::min(x1, x2), std::min(y1, y2));
     const SDL_FPoint b = to_target(std::max(x1, x2), std::max(y1, y2));
     const SDL_FRect box{a.x, a.y, b.x - a.x, b.y - a.y};
@@ -226,7 +230,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, engine::Color c
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, engine::Color color, double alpha,
                      double width) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || unseen()) return;
     const Mapping m = mapping();
     const SDL_FPoint a = to_target(x1, y1), b = to_target(x2, y2);
     const double thickness = width * (m.sx + m.sy) / 2;
@@ -249,7 +253,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, engine::Color c
 
 void SdlCanvas::circle(double x, double y, double radius, engine::Color color, double alpha,
                        bool outline) {
-    if (alpha <= 0 || radius <= 0) return;
+    if (alpha <= 0 || radius <= 0 || unseen()) return;
     const Mapping m = mapping();
     const SDL_FPoint c = to_target(x, y);
     const double rx = radius * m.sx, ry = radius * m.sy;
