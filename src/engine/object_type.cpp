@@ -129,6 +129,7 @@ ObjectType& TypeRegistry::add_plain(std::string name, std::string parent_name, s
         add(std::move(name), std::move(parent_name), [] { return std::make_unique<Instance>(); });
     t.sprite = std::move(sprite);
     t.screen_draw = false;
+    t.draws_self = true;
     return t;
 }
 

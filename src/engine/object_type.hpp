@@ -50,6 +50,9 @@ class ObjectType {
     // False when the type is known to keep Instance's empty screen-draw handler, so that the
     // screen-draw pass passes its instances by.
     bool screen_draw = true;
+    // True when the type is known to keep Instance's draw handler, which draws the sprite and
+    // nothing else, so that one wholly outside the view need not be asked to draw.
+    bool draws_self = false;
 
     bool is_a(const ObjectType& other) const;
     // Searches parents too, then what every instance has (visible, image_alpha, image_xscale,
@@ -184,6 +187,8 @@ class TypeDef {
         if constexpr (requires { &T::on_draw_screen; })
             t.screen_draw =
                 !std::is_same_v<decltype(&T::on_draw_screen), void (Instance::*)(Canvas&)>;
+        if constexpr (requires { &T::on_draw; })
+            t.draws_self = std::is_same_v<decltype(&T::on_draw), void (Instance::*)(Canvas&)>;
         TypeBuilder<T> b(t);
         if (describe) describe(b);
     }

@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -331,7 +332,14 @@ void World::run_begin_step() {
 }
 
 void World::run_timers() {
+    static const std::array<int, kTimers> none = [] {
+        std::array<int, kTimers> a;
+        a.fill(-1);
+        return a;
+    }();
     for_each_active([](Instance& i) {
+        // Most instances run no timer at all: one comparison tells.
+        if (i.alarm == none && !i.timeline.running) return;
         for (int t = 0; t < kTimers && !i.removed_; ++t) {
             if (i.alarm[t] == 0) {
                 i.alarm[t] = -1;
@@ -433,13 +441,29 @@ void World::draw() {
     for (const DrawOrder::Entry& e : drawn_) {
         for (; next < layers_.size() && layers_[next].depth >= e.depth; ++next)
             draw_layer(layers_[next].kind, layers_[next].index);
-        if (!e.inst->removed_) e.inst->on_draw(c);
+        if (!e.inst->removed_ && !(e.inst->type_->draws_self && outside_view(*e.inst)))
+            e.inst->on_draw(c);
     }
     for (; next < layers_.size(); ++next) draw_layer(layers_[next].kind, layers_[next].index);
     for (Background& b : backgrounds_) {
         b.offset_x += b.def.hspeed;
         b.offset_y += b.def.vspeed;
     }
+}
+
+bool World::outside_view(const Instance& inst) const {
+    if (inst.sprite_index == kNoSprite) return true;  // draws nothing anywhere
+    if (!sprites_->valid(inst.sprite_index)) return false;
+    const SpriteInfo& s = sprites_->get(inst.sprite_index);
+    if (s.width <= 0 || s.height <= 0) return false;  // drawn at the art's own size
+    // Far enough either way for any flip, with a pixel to spare for filtering; turned, as far
+    // as its farthest corner.
+    double rx = std::max(s.origin_x, s.width - s.origin_x) * std::abs(inst.image_xscale) + 1;
+    double ry = std::max(s.origin_y, s.height - s.origin_y) * std::abs(inst.image_yscale) + 1;
+    if (inst.image_angle != 0) rx = ry = std::hypot(rx, ry);
+    const Rect& v = view_.area;
+    return inst.x + rx <= v.left() || inst.x - rx >= v.right() || inst.y + ry <= v.top() ||
+           inst.y - ry >= v.bottom();
 }
 
 void World::draw_layer(int kind, std::size_t index) {

@@ -194,6 +194,7 @@ class World {
     void draw_background(const Background& b);
     void draw_layer(int kind, std::size_t index);
     void draw_tiles(const TileLayer& layer);
+    bool outside_view(const Instance& inst) const;
 
     void change_room(const RoomDef& room);
     void preload_room_art();

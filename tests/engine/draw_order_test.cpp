@@ -134,4 +134,40 @@ TEST(DrawOrder, TilesOutsideTheViewAreNotSent) {
               (std::vector<std::pair<double, double>>{{1849, 100}, {1919, 100}, {1920, 100}}));
 }
 
+TEST(DrawOrder, WhatOnlyDrawsItsSpriteIsNotAskedToWhenItIsWhollyOutsideTheView) {
+    Mundo m;
+    testsupport::RecordingCanvas tela;
+    testsupport::RecordingAudioOut som;
+    engine::NoAds anuncios;
+    m.world->set_output(tela, som, anuncios);
+    EXPECT_TRUE(engine::type<T_Sem_Tela>().draws_self);
+    EXPECT_FALSE(engine::type<T_Pintado>().draws_self);
+    // box32 has its origin at its top-left corner; the view is 0..1920 x 0..1080.
+    struct Caso {
+        double x, y, xscale, angle;
+        bool enviado;
+    };
+    // Cut off wholly outside, allowing a pixel; what shows even by a pixel is always drawn.
+    const Caso casos[] = {
+        {-34, 100, 1, 0, false},   {-31, 100, 1, 0, true},    {1919, 100, 1, 0, true},
+        {1960, 100, 1, 0, false},  {100, -34, 1, 0, false},   {100, 1113, 1, 0, false},
+        {1950, 100, -1, 0, true},  {1960, 100, -1, 0, false}, {-40, 100, 1, 135, true},
+        {3000, 100, 1, 45, false}, {-60, 100, 2, 0, true},
+    };
+    for (const Caso& c : casos) {
+        auto* i = m.make<T_Sem_Tela>(c.x, c.y, m.box32);
+        i->image_xscale = c.xscale;
+        i->image_angle = c.angle;
+    }
+    m.pintado("fora", 0)->x = 5000;
+    g_drawn.clear();
+    m.quadro();
+    std::vector<double> enviados, esperados;
+    for (const auto& s : tela.sprites) enviados.push_back(s.x);
+    for (const Caso& c : casos)
+        if (c.enviado) esperados.push_back(c.x);
+    EXPECT_EQ(enviados, esperados);
+    EXPECT_EQ(g_drawn, (Nomes{"fora"}));
+}
+
 }  // namespace
