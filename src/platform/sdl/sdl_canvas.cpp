@@ -43,7 +43,6 @@ SdlCanvas::~SdlCanvas() {
 
 void SdlCanvas::begin_frame(engine::Color clear, bool shown) {
     surface_target(0);
-    atlas_.next_frame();
     in_view_ = false;
     blend_ = engine::BlendMode::Normal;
     unseen_ = !shown;

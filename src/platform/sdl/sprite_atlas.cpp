@@ -13,8 +13,6 @@ namespace {
 // A page holds the small pictures of a few rooms; larger ones would mostly stay empty.
 constexpr int kLargestPage = 2048;
 constexpr int kLargeSide = 512;  // a frame wider or taller has a texture of its own
-constexpr int kKeptLarge = 4;    // large pictures kept beyond those drawn in the last frames
-constexpr std::int64_t kRecentFrames = 2;
 constexpr int kBorder = 1;
 
 bool all_opaque(const SDL_Surface* image) {
@@ -93,7 +91,6 @@ const SpriteAtlas::Frame* SpriteAtlas::frame(engine::SpriteId sprite, int frame)
     Loaded& loaded = loaded_[std::size_t(sprite)];
     if (!loaded.tried) load(sprite);
     if (loaded.frames.empty()) return nullptr;
-    loaded.last_used = shown_;
     const int count = int(loaded.frames.size());
     return &loaded.frames[std::size_t(((frame % count) + count) % count)];
 }
@@ -151,7 +148,6 @@ void SpriteAtlas::load(engine::SpriteId sprite) {
     loaded.large = std::any_of(frames.begin(), frames.end(), [](const SDL_Surface* f) {
         return f->w - 2 * kBorder > kLargeSide || f->h - 2 * kBorder > kLargeSide;
     });
-    if (loaded.large) forget_unused_large();
     for (SDL_Surface* f : frames) {
         Frame placed = place(f, loaded.large);
         placed.opaque = all_opaque(f);
@@ -163,22 +159,6 @@ void SpriteAtlas::load(engine::SpriteId sprite) {
             return;
         }
         loaded.frames.push_back(placed);
-    }
-    loaded.last_used = shown_;
-}
-
-void SpriteAtlas::forget_unused_large() {
-    std::vector<Loaded*> large;
-    for (Loaded& l : loaded_)
-        if (l.large && !l.frames.empty()) large.push_back(&l);
-    if (int(large.size()) < kKeptLarge) return;
-    std::sort(large.begin(), large.end(),
-              [](const Loaded* a, const Loaded* b) { return a->last_used < b->last_used; });
-    for (std::size_t i = 0; i + kKeptLarge - 1 < large.size(); ++i) {
-        Loaded& l = *large[i];
-        if (shown_ - l.last_used < kRecentFrames) break;
-        for (const Frame& f : l.frames) SDL_DestroyTexture(f.texture);
-        l = Loaded{};
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +15,8 @@ namespace platform {
 // The sprites' art on the graphics card, packed into a few large textures so that a frame
 // of many sprites is drawn from few of them. A sprite's art is decoded the first time it is
 // drawn (or preloaded): SVG rasterised at the manifest's size, PNG as it is. Large pictures
-// (backgrounds) have textures of their own, and only the few drawn last are kept, so that a
-// run through many rooms does not hold every background at once.
+// (backgrounds) have textures of their own, of their own size, rather than mostly empty
+// pages.
 class SpriteAtlas {
   public:
     struct Frame {
@@ -36,8 +35,6 @@ class SpriteAtlas {
     // Frame numbers wrap around the sprite's frame count. Nothing if the art cannot be read
     // (said once on standard error).
     const Frame* frame(engine::SpriteId sprite, int frame);
-    // Counts the frames shown, for knowing which large pictures are still in use.
-    void next_frame() { ++shown_; }
 
   private:
     struct Page {
@@ -47,7 +44,6 @@ class SpriteAtlas {
     struct Loaded {
         bool tried = false;
         bool large = false;  // its frames have textures of their own
-        std::int64_t last_used = 0;
         std::vector<Frame> frames;
     };
 
@@ -55,7 +51,6 @@ class SpriteAtlas {
     std::vector<SDL_Surface*> decode_frames(const engine::SpriteInfo& info) const;
     SDL_Surface* decode(const std::string& file, int width, int height) const;
     Frame place(SDL_Surface* frame, bool large);
-    void forget_unused_large();
     std::optional<Frame> put(Page& page, SDL_Surface* frame);
     Page* new_page();
 
@@ -65,7 +60,6 @@ class SpriteAtlas {
     engine::SpriteRegistry sprites_;
     std::vector<Loaded> loaded_;
     std::vector<Page> pages_;
-    std::int64_t shown_ = 0;
 };
 
 }  // namespace platform
