@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 // A page holds the small pictures of a few rooms; larger ones would mostly stay empty.
-constexpr int kLargestPage = 2048;
-constexpr int kLargeSide = 512;  // a frame wider or taller has a texture of its own
+constexpr int kLargestPage = 1024;
+constexpr int kLargeSide = 256;  // a frame wider or taller has a texture of its own
 constexpr int kBorder = 1;
 
 bool all_opaque(const SDL_Surface* image) {
