@@ -9,8 +9,8 @@
 namespace {
 
 // Resident memory with every room of the game entered once and drawn for a few frames in a
-// hidden window (art decoded, textures made, music loaded), then all of them once more: the
-// second pass must not need more than the first.
+// hidden window (art decoded, textures made, music loaded), then all of them twice more: the
+// later passes must not keep needing more.
 void BM_ResidentMemoryAfterEveryRoom(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -28,8 +28,9 @@ void BM_ResidentMemoryAfterEveryRoom(benchmark::State& state) {
         bench::RealRun run(backend.get());
         run.players(2);
         const double at_start = bench::resident_mb();
-        double largest = at_start, after[2] = {0, 0};
-        for (int pass = 0; pass < 2; ++pass) {
+        constexpr int kPasses = 3;
+        double largest = at_start, after[kPasses] = {};
+        for (int pass = 0; pass < kPasses; ++pass) {
             for (const std::string& room : run.assets->rooms.names()) {
                 run.world->enter_room(room);
                 for (int f = 0; f < 3; ++f) {
@@ -42,8 +43,8 @@ void BM_ResidentMemoryAfterEveryRoom(benchmark::State& state) {
             after[pass] = bench::resident_mb();
         }
         state.counters["start_MB"] = at_start;
-        state.counters["after_first_pass_MB"] = after[0];
-        state.counters["after_second_pass_MB"] = after[1];
+        for (int pass = 0; pass < kPasses; ++pass)
+            state.counters["after_pass_" + std::to_string(pass + 1) + "_MB"] = after[pass];
         state.counters["largest_MB"] = largest;
     }
 }

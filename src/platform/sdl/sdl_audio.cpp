@@ -82,8 +82,7 @@ SdlAudio::~SdlAudio() {
     for (auto& p : playing_) halt(p);
     playing_.clear();
     Mix_HaltMusic();
-    for (auto& [file, music] : tracks_)
-        if (music) Mix_FreeMusic(music);
+    if (track_) Mix_FreeMusic(track_);
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_FreeChunk(carrier_);
@@ -107,12 +106,22 @@ Mix_Chunk* SdlAudio::chunk(const engine::SoundInfo& sound) {
 }
 
 Mix_Music* SdlAudio::track(const engine::SoundInfo& track) {
-    if (auto known = tracks_.find(track.file); known != tracks_.end()) return known->second;
+    if (track_ && track.file == track_file_) return track_;
+    if (unreadable_tracks_.count(track.file)) return nullptr;
+    if (track_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(track_);
+        track_ = nullptr;
+    }
     Mix_Music* loaded = Mix_LoadMUS(path_of(track.file).c_str());
-    if (!loaded)
+    if (!loaded) {
         std::fprintf(stderr, "cerejeira: cannot read the music %s: %s\n", track.name.c_str(),
                      Mix_GetError());
-    tracks_.emplace(track.file, loaded);
+        unreadable_tracks_.insert(track.file);
+        return nullptr;
+    }
+    track_file_ = track.file;
+    track_ = loaded;
     return loaded;
 }
 
