@@ -28,9 +28,16 @@ struct Assets {
 // put them in (../share/cerejeira), else the source tree's.
 std::string find_assets_dir();
 
+enum class RoomReading {
+    AtOnce,       // every room is read and checked now
+    WhenEntered,  // names and numbers now; a room is read, and checked, when first asked for
+};
+
 // Reads the sprite and sound manifests, registers the plain object types of types.json,
-// finds the font and loads every room. Throws AssetError.
-std::unique_ptr<Assets> load_assets(const std::string& dir);
+// finds the font and loads the rooms. Throws AssetError (with WhenEntered, also the room
+// registry's find, naming the room's file).
+std::unique_ptr<Assets> load_assets(const std::string& dir,
+                                    RoomReading rooms = RoomReading::AtOnce);
 
 // One Tiled map (.tmj). Object types must be registered already (load_assets registers the
 // plain ones). Throws AssetError.

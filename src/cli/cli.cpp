@@ -202,7 +202,9 @@ int play(Options o) {
 
     std::unique_ptr<assets::Assets> a;
     try {
-        a = assets::load_assets(assets::find_assets_dir());
+        // A room is read when it is first entered: a broken one stops the game then, naming
+        // its file, as it would have at the start.
+        a = assets::load_assets(assets::find_assets_dir(), assets::RoomReading::WhenEntered);
     } catch (const assets::AssetError& e) {
         throw Failure{1, e.what()};
     }

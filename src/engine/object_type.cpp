@@ -128,6 +128,8 @@ ObjectType& TypeRegistry::add_plain(std::string name, std::string parent_name, s
     ObjectType& t =
         add(std::move(name), std::move(parent_name), [] { return std::make_unique<Instance>(); });
     t.sprite = std::move(sprite);
+    t.screen_draw = false;
+    t.draws_self = true;
     return t;
 }
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Canvas;
 class Instance;
 class ObjectType;
 
@@ -46,6 +47,12 @@ class ObjectType {
     std::function<std::unique_ptr<Instance>()> make;
     std::vector<Field> fields;             // this type's own, parents' come first in all_fields()
     std::vector<ContactHandler> contacts;  // this type's own; parents' are inherited
+    // False when the type is known to keep Instance's empty screen-draw handler, so that the
+    // screen-draw pass passes its instances by.
+    bool screen_draw = true;
+    // True when the type is known to keep Instance's draw handler, which draws the sprite and
+    // nothing else, so that one wholly outside the view need not be asked to draw.
+    bool draws_self = false;
 
     bool is_a(const ObjectType& other) const;
     // Searches parents too, then what every instance has (visible, image_alpha, image_xscale,
@@ -175,6 +182,13 @@ class TypeDef {
         ObjectType& t = types().add(std::move(name), std::move(parent),
                                     [] { return std::unique_ptr<Instance>(new T()); });
         TypeOf<T>::type = &t;
+        // The member found from T belongs to the class that last overrode it; one that T
+        // hides from us is taken as drawn.
+        if constexpr (requires { &T::on_draw_screen; })
+            t.screen_draw =
+                !std::is_same_v<decltype(&T::on_draw_screen), void (Instance::*)(Canvas&)>;
+        if constexpr (requires { &T::on_draw; })
+            t.draws_self = std::is_same_v<decltype(&T::on_draw), void (Instance::*)(Canvas&)>;
         TypeBuilder<T> b(t);
         if (describe) describe(b);
     }

@@ -27,23 +27,48 @@ std::size_t edit_distance(const std::string& a, const std::string& b) {
 }  // namespace
 
 void RoomRegistry::add(RoomDef room) {
-    rooms_[room.name] = std::move(room);
+    Slot& slot = rooms_[room.name];
+    slot.number = room.number;
+    slot.read = nullptr;
+    slot.def = std::move(room);
+}
+
+void RoomRegistry::add_unread(const std::string& name, int number, Reader read) {
+    Slot& slot = rooms_[name];
+    slot.number = number;
+    slot.read = std::move(read);
+    slot.def.reset();
+}
+
+const RoomDef* RoomRegistry::read(const Slot& slot) const {
+    if (!slot.def) slot.def = slot.read();
+    return &*slot.def;
 }
 
 const RoomDef* RoomRegistry::find(const std::string& name) const {
     auto it = rooms_.find(name);
-    return it == rooms_.end() ? nullptr : &it->second;
+    return it == rooms_.end() ? nullptr : read(it->second);
 }
 
 const RoomDef* RoomRegistry::find(int number) const {
-    for (const auto& [name, room] : rooms_)
-        if (room.number == number) return &room;
+    for (const auto& [name, slot] : rooms_)
+        if (slot.number == number) return read(slot);
     return nullptr;
+}
+
+void RoomRegistry::read_all() const {
+    for (const auto& [name, slot] : rooms_) read(slot);
+}
+
+std::vector<std::string> RoomRegistry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, slot] : rooms_) out.push_back(name);
+    return out;
 }
 
 std::vector<std::string> RoomRegistry::closest(const std::string& name, std::size_t count) const {
     std::vector<std::pair<std::size_t, std::string>> scored;
-    for (const auto& [candidate, room] : rooms_)
+    for (const auto& [candidate, slot] : rooms_)
         scored.emplace_back(edit_distance(name, candidate), candidate);
     std::sort(scored.begin(), scored.end());
     std::vector<std::string> out;

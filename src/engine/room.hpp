@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,17 +91,31 @@ struct RoomDef {
 using RoomCode = std::function<void(World&)>;
 
 // The rooms of the game by name, and the start code the game registers for some of them.
+// A room may be known by its name and number only, and read from its file the first time
+// it is asked for, so that starting the game does not read every room.
 class RoomRegistry {
   public:
+    using Reader = std::function<RoomDef()>;
+
     void add(RoomDef room);  // replaces a room of the same name
+    void add_unread(const std::string& name, int number, Reader read);
+    // Reading a room may throw what its reader throws; the next ask reads it again.
     const RoomDef* find(const std::string& name) const;
     const RoomDef* find(int number) const;
-    const std::map<std::string, RoomDef>& all() const { return rooms_; }
+    void read_all() const;
+    std::vector<std::string> names() const;  // in name order
     // Names closest to a misspelt one, best first.
     std::vector<std::string> closest(const std::string& name, std::size_t count = 3) const;
 
   private:
-    std::map<std::string, RoomDef> rooms_;
+    struct Slot {
+        int number = -1;
+        Reader read;
+        mutable std::optional<RoomDef> def;
+    };
+    const RoomDef* read(const Slot& slot) const;
+
+    std::map<std::string, Slot> rooms_;
 };
 
 // Start code by room name, registered at start-up by the game's subsystems.

@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -17,17 +18,6 @@ namespace {
 
 constexpr double kScreenWidth = 1920, kScreenHeight = 1080;
 constexpr std::uint64_t kCosmeticSalt = 0xC05E71Cull;
-
-Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
-    const SpriteRegistry& sprites = inst.world().sprites();
-    SpriteId mask = inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
-    Shape shape = flipped(sprites.get(mask).shape, inst.image_xscale < 0, inst.image_yscale < 0);
-    return shape_polygon(inst.bbox_at(at_x, at_y), shape);
-}
-
-Box box_around(const Polygon& p) {
-    return p.bounds;
-}
 
 }  // namespace
 
@@ -169,6 +159,7 @@ Instance* World::create(const ObjectType& type, double x, double y) {
     note_shape_changed(*inst);
     by_id_[inst->id_] = std::move(owned);
     all_.push_back(inst);
+    draw_order_.add(*inst);
     for (const ObjectType* t = &type; t; t = t->parent) by_type_[t->index].push_back(inst);
     inst->on_create();
     return inst;
@@ -236,11 +227,6 @@ void World::set_active(Instance& inst, bool active) {
     inst.active_ = active;
 }
 
-bool World::in_area(const Instance& inst, const Rect& area) const {
-    if (!inst.has_shape()) return area.contains(inst.x, inst.y);
-    return inst.bbox().overlaps(Box{area.left(), area.top(), area.right(), area.bottom()});
-}
-
 void World::deactivate(const ObjectType& type, const Instance* except) {
     for (Instance* i : by_type_[type.index])
         if (i != except) set_active(*i, false);
@@ -257,156 +243,6 @@ void World::deactivate_all(const Instance* except) {
 
 void World::activate_all() {
     for (Instance* i : all_) set_active(*i, true);
-}
-
-void World::deactivate_region(const Rect& area, bool inside, const ObjectType* type,
-                              const Instance* except) {
-    for (Instance* i : type ? by_type_[type->index] : all_)
-        if (i != except && !i->removed_ && in_area(*i, area) == inside) set_active(*i, false);
-}
-
-void World::activate_region(const Rect& area, bool inside, const ObjectType* type) {
-    grid_flush();
-    for (Instance* i : type ? by_type_[type->index] : all_)
-        if (!i->removed_ && in_area(*i, area) == inside) set_active(*i, true);
-}
-
-// ---------------------------------------------------------------- collision
-
-void World::grid_insert(Instance& inst) {
-    inst.indexed_box_ = inst.bbox();
-    grid_.insert(&inst, inst.indexed_box_);
-    inst.indexed_ = true;
-}
-
-void World::grid_erase(Instance& inst) {
-    if (!inst.indexed_) return;
-    grid_.erase(&inst, inst.indexed_box_);
-    inst.indexed_ = false;
-}
-
-void World::grid_flush() {
-    for (Instance* inst : dirty_) {
-        inst->shape_dirty_ = false;
-        if (inst->removed_) continue;
-        if (!inst->has_shape()) {
-            grid_erase(*inst);
-            continue;
-        }
-        if (inst->indexed_ && inst->bbox() == inst->indexed_box_) continue;
-        grid_erase(*inst);
-        grid_insert(*inst);
-    }
-    dirty_.clear();
-}
-
-template <class Test>
-Instance* World::first_hit(const Box& area, const ObjectType& type, const Instance* except,
-                           Test&& test) {
-    grid_flush();
-    const std::uint64_t mark = ++query_mark_;
-    Instance* best = nullptr;
-    grid_.visit(area, [&](Instance* i) {
-        if (i->query_mark_ == mark) return;
-        i->query_mark_ = mark;
-        if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
-        if (best && i->id_ > best->id_) return;
-        if (test(*i)) best = i;
-    });
-    return best;
-}
-
-template <class Test>
-void World::all_hits(const Box& area, const ObjectType& type, const Instance* except, Test&& test,
-                     std::vector<Instance*>& out) {
-    grid_flush();
-    const std::uint64_t mark = ++query_mark_;
-    grid_.visit(area, [&](Instance* i) {
-        if (i->query_mark_ == mark) return;
-        i->query_mark_ = mark;
-        if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
-        if (test(*i)) out.push_back(i);
-    });
-    std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id_ < b->id_; });
-}
-
-Instance* World::collision_point(double x, double y, const ObjectType& type,
-                                 const Instance* except) {
-    Polygon p = pixel_polygon(x, y);
-    return first_hit(box_around(p), type, except,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
-}
-
-Instance* World::collision_rect(double x1, double y1, double x2, double y2, const ObjectType& type,
-                                const Instance* except) {
-    Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    Polygon p = shape_polygon(b, Shape::Box);
-    return first_hit(b, type, except,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
-}
-
-Instance* World::collision_line(double x1, double y1, double x2, double y2, const ObjectType& type,
-                                const Instance* except) {
-    Polygon p = line_polygon(x1, y1, x2, y2);
-    return first_hit(box_around(p), type, except,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
-}
-
-Instance* World::collision_circle(double x, double y, double radius, const ObjectType& type,
-                                  const Instance* except) {
-    Box b{x - radius, y - radius, x + radius, y + radius};
-    return first_hit(b, type, except, [&](Instance& i) {
-        return overlap_circle(x, y, radius, polygon_of(i, i.x, i.y));
-    });
-}
-
-bool World::place_meeting(const Instance& self, double x, double y, const ObjectType& type) {
-    return instance_place(self, x, y, type) != nullptr;
-}
-
-bool World::place_meeting(const Instance& self, double x, double y, const Instance& other) {
-    if (!self.has_shape() || !other.has_shape() || other.removed_ || !other.active_ ||
-        &self == &other)
-        return false;
-    grid_flush();
-    return overlap(polygon_of(self, x, y), polygon_of(other, other.x, other.y));
-}
-
-Instance* World::instance_place(const Instance& self, double x, double y, const ObjectType& type) {
-    if (!self.has_shape()) return nullptr;
-    Polygon p = polygon_of(self, x, y);
-    return first_hit(box_around(p), type, &self,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
-}
-
-std::vector<Instance*> World::instances_place(const Instance& self, double x, double y,
-                                              const ObjectType& type) {
-    std::vector<Instance*> out;
-    if (!self.has_shape()) return out;
-    Polygon p = polygon_of(self, x, y);
-    all_hits(
-        box_around(p), type, &self,
-        [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); }, out);
-    return out;
-}
-
-Instance* World::nearest(double x, double y, const ObjectType& type, const Instance* except) const {
-    Instance* best = nullptr;
-    double best_d = 0;
-    for (Instance* i : by_type_[type.index]) {
-        if (i->removed_ || !i->active_ || i == except) continue;
-        double d = std::hypot(i->x - x, i->y - y);
-        if (!best || d < best_d) {
-            best = i;
-            best_d = d;
-        }
-    }
-    return best;
-}
-
-bool World::overlapping(const Instance& a, const Instance& b) const {
-    if (!a.has_shape() || !b.has_shape() || &a == &b) return false;
-    return overlap(polygon_of(a, a.x, a.y), polygon_of(b, b.x, b.y));
 }
 
 // ---------------------------------------------------------------- view
@@ -496,7 +332,14 @@ void World::run_begin_step() {
 }
 
 void World::run_timers() {
+    static const std::array<int, kTimers> none = [] {
+        std::array<int, kTimers> a;
+        a.fill(-1);
+        return a;
+    }();
     for_each_active([](Instance& i) {
+        // Most instances run no timer at all: one comparison tells.
+        if (i.alarm == none && !i.timeline.running) return;
         for (int t = 0; t < kTimers && !i.removed_; ++t) {
             if (i.alarm[t] == 0) {
                 i.alarm[t] = -1;
@@ -519,9 +362,7 @@ void World::run_pointer() {
     for_each_active([&](Instance& i) {
         i.on_pointer(PointerEvent{phase, false, rx, ry});
         if (i.removed_ || !i.has_shape()) return;
-        grid_flush();
-        if (overlap(pixel_polygon(rx, ry), polygon_of(i, i.x, i.y)))
-            i.on_pointer(PointerEvent{phase, true, rx, ry});
+        if (point_hits(i, rx, ry)) i.on_pointer(PointerEvent{phase, true, rx, ry});
     });
 }
 
@@ -581,43 +422,72 @@ void World::run_animation() {
 void World::draw() {
     Canvas& c = *canvas_;
     c.set_view(view_.area);
-    struct Item {
-        double depth;
-        int kind;  // 0 background, 1 tile layer, 2 particles, 3 instance
-        std::size_t index;
-    };
-    std::vector<Item> items;
+    layers_.clear();
     for (std::size_t i = 0; i < backgrounds_.size(); ++i)
-        if (backgrounds_[i].def.visible) items.push_back({backgrounds_[i].def.depth, 0, i});
+        if (backgrounds_[i].def.visible) layers_.push_back({backgrounds_[i].def.depth, 0, i});
     for (std::size_t i = 0; i < tile_layers_.size(); ++i)
-        if (tile_layers_[i].visible) items.push_back({tile_layers_[i].depth, 1, i});
+        if (tile_layers_[i].visible) layers_.push_back({tile_layers_[i].depth, 1, i});
     for (int i = 0; i < particles_->system_count(); ++i)
-        items.push_back({particles_->system_depth(i), 2, std::size_t(i)});
-    for (std::size_t i = 0; i < all_.size(); ++i)
-        if (!all_[i]->removed_ && all_[i]->active_ && all_[i]->visible)
-            items.push_back({all_[i]->depth, 3, i});
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    for (const Item& item : items) {
-        switch (item.kind) {
-            case 0:
-                draw_background(backgrounds_[item.index]);
-                break;
-            case 1:
-                for (const Tile& t : tile_layers_[item.index].tiles)
-                    c.sprite_part(t.tileset, 0, t.left, t.top, t.width, t.height, t.x, t.y);
-                break;
-            case 2:
-                particles_->draw_system(int(item.index), c);
-                break;
-            case 3:
-                if (!all_[item.index]->removed_) all_[item.index]->on_draw(c);
-                break;
-        }
+        layers_.push_back({particles_->system_depth(i), 2, std::size_t(i)});
+    std::stable_sort(layers_.begin(), layers_.end(),
+                     [](const Layer& a, const Layer& b) { return a.depth > b.depth; });
+    // Who is drawn is settled before anyone draws, as a draw handler may change another.
+    draw_order_.sync();
+    drawn_.clear();
+    for (const DrawOrder::Entry& e : draw_order_.entries())
+        if (!e.inst->removed_ && e.inst->active_ && e.inst->visible) drawn_.push_back(e);
+    // At the same depth, backgrounds, tiles and particles are drawn before instances.
+    std::size_t next = 0;
+    for (const DrawOrder::Entry& e : drawn_) {
+        for (; next < layers_.size() && layers_[next].depth >= e.depth; ++next)
+            draw_layer(layers_[next].kind, layers_[next].index);
+        if (!e.inst->removed_ && !(e.inst->type_->draws_self && outside_view(*e.inst)))
+            e.inst->on_draw(c);
     }
+    for (; next < layers_.size(); ++next) draw_layer(layers_[next].kind, layers_[next].index);
     for (Background& b : backgrounds_) {
         b.offset_x += b.def.hspeed;
         b.offset_y += b.def.vspeed;
+    }
+}
+
+bool World::outside_view(const Instance& inst) const {
+    if (inst.sprite_index == kNoSprite) return true;  // draws nothing anywhere
+    if (!sprites_->valid(inst.sprite_index)) return false;
+    const SpriteInfo& s = sprites_->get(inst.sprite_index);
+    if (s.width <= 0 || s.height <= 0) return false;  // drawn at the art's own size
+    // Far enough either way for any flip, with a pixel to spare for filtering; turned, as far
+    // as its farthest corner.
+    double rx = std::max(s.origin_x, s.width - s.origin_x) * std::abs(inst.image_xscale) + 1;
+    double ry = std::max(s.origin_y, s.height - s.origin_y) * std::abs(inst.image_yscale) + 1;
+    if (inst.image_angle != 0) rx = ry = std::hypot(rx, ry);
+    const Rect& v = view_.area;
+    return inst.x + rx <= v.left() || inst.x - rx >= v.right() || inst.y + ry <= v.top() ||
+           inst.y - ry >= v.bottom();
+}
+
+void World::draw_layer(int kind, std::size_t index) {
+    switch (kind) {
+        case 0:
+            draw_background(backgrounds_[index]);
+            break;
+        case 1:
+            draw_tiles(tile_layers_[index]);
+            break;
+        case 2:
+            particles_->draw_system(int(index), *canvas_);
+            break;
+    }
+}
+
+void World::draw_tiles(const TileLayer& layer) {
+    // Tiles are drawn at their own size, so one wholly outside the view draws nothing.
+    const Rect& v = view_.area;
+    for (const Tile& t : layer.tiles) {
+        if (t.x >= v.right() || t.y >= v.bottom() || t.x + t.width <= v.left() ||
+            t.y + t.height <= v.top())
+            continue;
+        canvas_->sprite_part(t.tileset, 0, t.left, t.top, t.width, t.height, t.x, t.y);
     }
 }
 
@@ -641,12 +511,12 @@ void World::draw_background(const Background& b) {
 void World::draw_screen() {
     Canvas& c = *canvas_;
     c.set_screen_space();
-    std::vector<Instance*> order;
-    for (Instance* i : all_)
-        if (!i->removed_ && i->active_) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [](Instance* a, Instance* b) { return a->depth > b->depth; });
-    for (Instance* i : order)
+    draw_order_.sync();
+    screen_drawn_.clear();
+    for (const DrawOrder::Entry& e : draw_order_.entries())
+        if (!e.inst->removed_ && e.inst->active_ && e.inst->type_->screen_draw)
+            screen_drawn_.push_back(e.inst);
+    for (Instance* i : screen_drawn_)
         if (!i->removed_) i->on_draw_screen(c);
     ads_->update_and_draw(c);
 }
@@ -667,6 +537,7 @@ void World::finish_frame_bookkeeping() {
     if (!compact_needed_) return;
     std::erase_if(dirty_, [](Instance* i) { return i->removed_; });
     std::erase_if(all_, [](Instance* i) { return i->removed_; });
+    draw_order_.drop_removed();
     for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return i->removed_; });
     graveyard_.clear();
     compact_needed_ = false;

@@ -9,6 +9,7 @@
 #include "engine/audio.hpp"
 #include "engine/canvas.hpp"
 #include "engine/collision.hpp"
+#include "engine/draw_order.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
 #include "engine/random.hpp"
@@ -191,6 +192,9 @@ class World {
     void finish_frame();
     void finish_frame_bookkeeping();
     void draw_background(const Background& b);
+    void draw_layer(int kind, std::size_t index);
+    void draw_tiles(const TileLayer& layer);
+    bool outside_view(const Instance& inst) const;
 
     void change_room(const RoomDef& room);
     void preload_room_art();
@@ -198,6 +202,7 @@ class World {
     void set_active(Instance& inst, bool active);
     void unlink(Instance& inst);
     bool in_area(const Instance& inst, const Rect& area) const;
+    bool point_hits(const Instance& inst, double x, double y);
 
     template <class F>
     void for_each_active(F&& f);
@@ -246,6 +251,18 @@ class World {
     View view_;
     std::vector<TileLayer> tile_layers_;
     std::vector<Background> backgrounds_;
+
+    // What is drawn besides instances (backgrounds, tile layers, particle systems) and the
+    // frame's snapshots of what is drawn, kept so that a frame allocates nothing.
+    struct Layer {
+        double depth;
+        int kind;  // 0 background, 1 tile layer, 2 particles
+        std::size_t index;
+    };
+    DrawOrder draw_order_;
+    std::vector<Layer> layers_;
+    std::vector<DrawOrder::Entry> drawn_;
+    std::vector<Instance*> screen_drawn_;
 
     CollisionGrid grid_;
     std::vector<Instance*> dirty_;

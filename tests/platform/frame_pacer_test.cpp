@@ -124,6 +124,40 @@ TEST(FramePacer, HoweverSlowTheShowingOneFrameInFourIsShown) {
     }
 }
 
+TEST(FramePacer, AFrameThatMayNotBeShownIsNeverShownAndMostUnshownOnesAreNotDrawn) {
+    struct Case {
+        std::uint64_t show;
+        bool all_shown;  // quick enough, or so slow that every frame starts a new schedule
+    };
+    for (const Case c : {Case{kTicks / 200, true}, Case{kTicks / 50, false},
+                         Case{kTicks / 25, false}, Case{kTicks / 5, true}}) {
+        FakeLoop loop;
+        loop.step(0);
+        int undrawn = 0, shown = 0;
+        for (int i = 0; i < 300; ++i) {
+            // A frame is begun after its step's work, as the window's loop polls and steps.
+            loop.now += 1'000'000;
+            const bool drawn = loop.pacer.may_show(loop.now);
+            loop.now += drawn ? 4'000'000 : 0;
+            const bool showing = loop.pacer.should_show(loop.now);
+            EXPECT_TRUE(drawn || !showing) << c.show << " frame " << i;
+            undrawn += !drawn;
+            if (showing) {
+                loop.now += c.show;
+                ++shown;
+            }
+            loop.now = std::max(loop.now, loop.pacer.next_deadline(loop.now, 60));
+        }
+        if (c.all_shown) {
+            EXPECT_EQ(shown, 300) << c.show;
+            EXPECT_EQ(undrawn, 0) << c.show;
+        } else {
+            EXPECT_GE(shown, 300 / platform::FramePacer::kShowAtLeastEvery) << c.show;
+            EXPECT_GT(2 * undrawn, 300 - shown) << c.show;
+        }
+    }
+}
+
 TEST(FramePacer, NoRateMeansNoWait) {
     platform::FramePacer pacer(kTicks);
     EXPECT_EQ(pacer.next_deadline(1234, 0), 1234u);

@@ -1,6 +1,7 @@
 #include "game/level/ativacao_regiao.hpp"
 
 #include <array>
+#include <vector>
 
 #include "engine/object_type.hpp"
 
@@ -48,12 +49,33 @@ constexpr std::array kTiposRegionais = {
     "Bloco_Movel_Gelo",
 };
 
+struct TiposRegionais {
+    std::vector<const engine::ObjectType*> regionais;
+    const engine::ObjectType* bomba = nullptr;
+};
+
+// Found by name once, and again only when more types have been registered since.
+const TiposRegionais& tipos_regionais() {
+    static TiposRegionais tipos;
+    static std::size_t registrados = 0;
+    const std::size_t agora = engine::types().all().size();
+    if (agora != registrados) {
+        tipos.regionais.clear();
+        for (const char* nome : kTiposRegionais)
+            if (const engine::ObjectType* t = engine::types().find(nome))
+                tipos.regionais.push_back(t);
+        tipos.bomba = engine::types().find("Bomba");
+        registrados = agora;
+    }
+    return tipos;
+}
+
 }  // namespace
 
 void Ativar_Regiao(engine::World& w) {
-    for (const char* nome : kTiposRegionais)
-        if (const engine::ObjectType* t = engine::types().find(nome)) w.deactivate(*t);
-    if (const engine::ObjectType* bomba = engine::types().find("Bomba")) w.activate(*bomba);
+    const TiposRegionais& tipos = tipos_regionais();
+    for (const engine::ObjectType* t : tipos.regionais) w.deactivate(*t);
+    if (tipos.bomba) w.activate(*tipos.bomba);
     const engine::Rect& v = w.view().area;
     const engine::Rect perto{v.x - kMargemLados, v.y - kMargemAltura, v.w + 2 * kMargemLados,
                              v.h + 2 * kMargemAltura};

@@ -27,6 +27,11 @@ std::uint64_t FramePacer::next_deadline(std::uint64_t now, int fps) {
     return due;
 }
 
+bool FramePacer::may_show(std::uint64_t now) const {
+    const bool late = fps_ > 0 && now >= deadline(step_ + 1);
+    return !late || unshown_ + 1 >= kShowAtLeastEvery;
+}
+
 bool FramePacer::should_show(std::uint64_t now) {
     const bool late = fps_ > 0 && now >= deadline(step_ + 1);
     if (late && unshown_ + 1 < kShowAtLeastEvery) {

@@ -25,6 +25,9 @@ class FramePacer {
     // Whether the frame just stepped should be shown: not when the next step is already due,
     // unless the last few frames all went unshown.
     bool should_show(std::uint64_t now);
+    // Whether a frame begun now may still be shown. When not, should_show will say no to it
+    // at any later time, so it need not be drawn at all.
+    bool may_show(std::uint64_t now) const;
 
     std::uint64_t ticks_per_second() const { return ticks_per_second_; }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,17 @@ constexpr int kCarrierFrames = 4096;
 
 int mixer_volume(double gain) {
     return int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+// FluidSynth reads a sound font with a team of OpenMP threads as wide as the machine, which
+// then spin waiting for more work that never comes. The OpenMP library has read its
+// environment before the game starts, so the team is narrowed through its own call, on the
+// thread that loads the music; the variables are set too for anything started later.
+void keep_sound_font_loading_to_one_thread() {
+    setenv("OMP_WAIT_POLICY", "passive", 0);
+    setenv("OMP_NUM_THREADS", "1", 0);
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
 }
 
 }  // namespace
@@ -58,6 +70,7 @@ bool SdlAudio::open_device() {
     if (!std::getenv("SDL_SOUNDFONTS")) {
         if (std::string font = find_sound_font(); !font.empty()) Mix_SetSoundFonts(font.c_str());
     }
+    keep_sound_font_loading_to_one_thread();
     channels_ = Mix_AllocateChannels(kFirstChannels);
     silence_.assign(std::size_t(kCarrierFrames) * 4, 0);
     carrier_ = Mix_QuickLoad_RAW(silence_.data(), Uint32(silence_.size()));
@@ -69,8 +82,7 @@ SdlAudio::~SdlAudio() {
     for (auto& p : playing_) halt(p);
     playing_.clear();
     Mix_HaltMusic();
-    for (auto& [file, music] : tracks_)
-        if (music) Mix_FreeMusic(music);
+    if (track_) Mix_FreeMusic(track_);
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_FreeChunk(carrier_);
@@ -94,12 +106,22 @@ Mix_Chunk* SdlAudio::chunk(const engine::SoundInfo& sound) {
 }
 
 Mix_Music* SdlAudio::track(const engine::SoundInfo& track) {
-    if (auto known = tracks_.find(track.file); known != tracks_.end()) return known->second;
+    if (track_ && track.file == track_file_) return track_;
+    if (unreadable_tracks_.count(track.file)) return nullptr;
+    if (track_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(track_);
+        track_ = nullptr;
+    }
     Mix_Music* loaded = Mix_LoadMUS(path_of(track.file).c_str());
-    if (!loaded)
+    if (!loaded) {
         std::fprintf(stderr, "cerejeira: cannot read the music %s: %s\n", track.name.c_str(),
                      Mix_GetError());
-    tracks_.emplace(track.file, loaded);
+        unreadable_tracks_.insert(track.file);
+        return nullptr;
+    }
+    track_file_ = track.file;
+    track_ = loaded;
     return loaded;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -54,7 +55,11 @@ class SdlAudio final : public engine::AudioOut {
     std::vector<Uint8> silence_;
     Mix_Chunk* carrier_ = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null if unreadable
-    std::unordered_map<std::string, Mix_Music*> tracks_;
+    // Only the track last started is kept: each holds a synthesiser with the whole sound font,
+    // several megabytes that a run through every world would otherwise gather.
+    std::string track_file_;
+    Mix_Music* track_ = nullptr;
+    std::unordered_set<std::string> unreadable_tracks_;
     std::vector<Playing> playing_;
 };
 

@@ -168,7 +168,12 @@ class SdlBackend final : public engine::Backend {
         }
     }
 
-    void begin_frame(engine::Color clear) override { canvas_->begin_frame(clear); }
+    // A frame begun too late to be shown is stepped but not drawn: rasterising it would only
+    // make the next one later. Screenshots are always drawn.
+    void begin_frame(engine::Color clear) override {
+        canvas_->begin_frame(
+            clear, options_.hidden_window || pacer_.may_show(SDL_GetPerformanceCounter()));
+    }
 
     bool screenshot(const std::string& png_path, std::string& error) override;
 

@@ -41,13 +41,28 @@ SdlCanvas::~SdlCanvas() {
         if (s) SDL_DestroyTexture(s);
 }
 
-void SdlCanvas::begin_frame(engine::Color clear) {
+void SdlCanvas::begin_frame(engine::Color clear, bool shown) {
     surface_target(0);
     in_view_ = false;
     blend_ = engine::BlendMode::Normal;
+    unseen_ = !shown;
+    if (unseen_) return;
+    // A clear costs the rasteriser next to nothing, a filled rectangle a pass over every pixel:
+    // only a letterbox, which stays black, needs the rectangle.
+    if (!letterboxed()) {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     fill(clear, 1);
+}
+
+bool SdlCanvas::letterboxed() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return true;
+    return w != kScreenWidth || h != kScreenHeight;
 }
 
 void SdlCanvas::set_view(const engine::Rect& view) {
@@ -103,6 +118,7 @@ void SdlCanvas::set_blend(engine::BlendMode mode) {
 
 void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double yscale,
                      double angle, engine::Color tint, double alpha) {
+    if (unseen()) return;
     const Mapping m = mapping();
     const double sx = xscale * m.sx, sy = yscale * m.sy;
     const double w = quad.width * std::abs(sx), h = quad.height * std::abs(sy);
@@ -121,8 +137,12 @@ void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double
         if (!on_target(turned)) return;
     }
     SDL_SetTextureColorMod(quad.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(quad.texture, alpha_byte(alpha));
-    SDL_SetTextureBlendMode(quad.texture, sdl_blend());
+    const Uint8 opacity = alpha_byte(alpha);
+    SDL_SetTextureAlphaMod(quad.texture, opacity);
+    // An opaque picture at full opacity replaces what is under it: blending would read every
+    // pixel under it only to weigh it by nothing.
+    const bool covers = quad.opaque && opacity == 255 && blend_ == engine::BlendMode::Normal;
+    SDL_SetTextureBlendMode(quad.texture, covers ? SDL_BLENDMODE_NONE : sdl_blend());
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, quad.texture, &quad.source, &dst);
@@ -143,8 +163,8 @@ void SdlCanvas::sprite(engine::SpriteId sprite, int frame, double x, double y, d
     // A manifest without a size draws the art at its own.
     const double w = info->width > 0 ? info->width : art->source.w;
     const double h = info->height > 0 ? info->height : art->source.h;
-    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y}, x, y, xscale,
-         yscale, angle, tint, alpha);
+    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y, art->opaque}, x, y,
+         xscale, yscale, angle, tint, alpha);
 }
 
 void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, double top, double w,
@@ -165,7 +185,7 @@ void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, dou
                           art->source.y + int(std::lround(t * py)), int(std::lround((r - l) * px)),
                           int(std::lround((b - t) * py))};
     if (source.w <= 0 || source.h <= 0) return;
-    draw(Quad{art->texture, source, r - l, b - t, 0, 0}, x + (l - left) * xscale,
+    draw(Quad{art->texture, source, r - l, b - t, 0, 0, art->opaque}, x + (l - left) * xscale,
          y + (t - top) * yscale, xscale, yscale, 0, tint, alpha);
 }
 
@@ -185,6 +205,7 @@ void SdlCanvas::set_draw_colour(engine::Color color, double alpha) {
 }
 
 void SdlCanvas::fill(engine::Color color, double alpha) {
+    if (unseen()) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha_byte(alpha));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_FPoint size = target_size();
@@ -194,7 +215,7 @@ void SdlCanvas::fill(engine::Color color, double alpha) {
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, engine::Color color, double alpha,
                      bool outline) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || unseen()) return;
     const SDL_FPoint a = to_target(std::min(x1, x2), std::min(y1, y2));
     const SDL_FPoint b = to_target(std::max(x1, x2), std::max(y1, y2));
     const SDL_FRect box{a.x, a.y, b.x - a.x, b.y - a.y};
@@ -208,7 +229,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, engine::Color c
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, engine::Color color, double alpha,
                      double width) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || unseen()) return;
     const Mapping m = mapping();
     const SDL_FPoint a = to_target(x1, y1), b = to_target(x2, y2);
     const double thickness = width * (m.sx + m.sy) / 2;
@@ -231,7 +252,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, engine::Color c
 
 void SdlCanvas::circle(double x, double y, double radius, engine::Color color, double alpha,
                        bool outline) {
-    if (alpha <= 0 || radius <= 0) return;
+    if (alpha <= 0 || radius <= 0 || unseen()) return;
     const Mapping m = mapping();
     const SDL_FPoint c = to_target(x, y);
     const double rx = radius * m.sx, ry = radius * m.sy;

@@ -21,8 +21,9 @@ class SdlCanvas final : public engine::Canvas {
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
     // Back to the screen, in screen space and normal blending, cleared: the letterbox black,
-    // the screen `clear`.
-    void begin_frame(engine::Color clear);
+    // the screen `clear`. A frame that will not be shown is not drawn on the screen (its
+    // off-screen surfaces still are, as later frames may show them).
+    void begin_frame(engine::Color clear, bool shown = true);
     int target() const { return target_; }
     bool subtracts() const { return subtract_supported_; }
 
@@ -62,6 +63,7 @@ class SdlCanvas final : public engine::Canvas {
         SDL_Texture* texture;
         SDL_Rect source;
         double width, height, origin_x, origin_y;
+        bool opaque = false;  // nothing under it shows through at full opacity
     };
 
     Mapping mapping() const;
@@ -69,6 +71,8 @@ class SdlCanvas final : public engine::Canvas {
     SDL_FPoint target_size() const;
     bool on_target(const SDL_FRect& box) const;
     SDL_BlendMode sdl_blend() const;
+    bool letterboxed() const;
+    bool unseen() const { return unseen_ && target_ == 0; }
     void draw(const Quad& quad, double x, double y, double xscale, double yscale, double angle,
               engine::Color tint, double alpha);
     void set_draw_colour(engine::Color color, double alpha);
@@ -80,6 +84,7 @@ class SdlCanvas final : public engine::Canvas {
     TextCache& texts_;
     Mapping view_;
     bool in_view_ = false;
+    bool unseen_ = false;  // this frame will not be shown
     engine::BlendMode blend_ = engine::BlendMode::Normal;
     SDL_BlendMode subtract_;
     bool subtract_supported_ = false;

@@ -10,8 +10,19 @@ namespace platform {
 
 namespace {
 
-constexpr int kLargestPage = 4096;
+// A page holds the small pictures of a few rooms; larger ones would mostly stay empty.
+constexpr int kLargestPage = 1024;
+constexpr int kLargeSide = 256;  // a frame wider or taller has a texture of its own
 constexpr int kBorder = 1;
+
+bool all_opaque(const SDL_Surface* image) {
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
 
 bool is_svg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -61,7 +72,9 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::string assets_dir)
 
 SpriteAtlas::~SpriteAtlas() {
     for (auto& page : pages_) SDL_DestroyTexture(page.texture);
-    for (auto* texture : own_textures_) SDL_DestroyTexture(texture);
+    for (const Loaded& l : loaded_)
+        if (l.large)
+            for (const Frame& f : l.frames) SDL_DestroyTexture(f.texture);
 }
 
 void SpriteAtlas::set_sprites(const engine::SpriteRegistry& sprites) {
@@ -132,8 +145,12 @@ void SpriteAtlas::load(engine::SpriteId sprite) {
                      SDL_GetError());
         return;
     }
+    loaded.large = std::any_of(frames.begin(), frames.end(), [](const SDL_Surface* f) {
+        return f->w - 2 * kBorder > kLargeSide || f->h - 2 * kBorder > kLargeSide;
+    });
     for (SDL_Surface* f : frames) {
-        Frame placed = place(f);
+        Frame placed = place(f, loaded.large);
+        placed.opaque = all_opaque(f);
         SDL_FreeSurface(f);
         if (!placed.texture) {
             std::fprintf(stderr, "cerejeira: no room for sprite %s: %s\n", info.name.c_str(),
@@ -164,13 +181,12 @@ std::optional<SpriteAtlas::Frame> SpriteAtlas::put(Page& page, SDL_Surface* fram
                  SDL_Rect{at.x + kBorder, at.y + kBorder, at.w - 2 * kBorder, at.h - 2 * kBorder}};
 }
 
-SpriteAtlas::Frame SpriteAtlas::place(SDL_Surface* frame) {
-    if (frame->w > page_size_ || frame->h > page_size_) {
+SpriteAtlas::Frame SpriteAtlas::place(SDL_Surface* frame, bool large) {
+    if (large || frame->w > page_size_ || frame->h > page_size_) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, frame);
         if (!texture) return {};
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        own_textures_.push_back(texture);
         return Frame{texture,
                      SDL_Rect{kBorder, kBorder, frame->w - 2 * kBorder, frame->h - 2 * kBorder}};
     }

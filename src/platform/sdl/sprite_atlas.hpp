@@ -14,12 +14,15 @@ namespace platform {
 
 // The sprites' art on the graphics card, packed into a few large textures so that a frame
 // of many sprites is drawn from few of them. A sprite's art is decoded the first time it is
-// drawn: SVG rasterised at the manifest's size, PNG as it is.
+// drawn (or preloaded): SVG rasterised at the manifest's size, PNG as it is. Large pictures
+// (backgrounds) have textures of their own, of their own size, rather than mostly empty
+// pages.
 class SpriteAtlas {
   public:
     struct Frame {
         SDL_Texture* texture = nullptr;
-        SDL_Rect source{};  // the frame's pixels in that texture
+        SDL_Rect source{};    // the frame's pixels in that texture
+        bool opaque = false;  // every pixel fully opaque: drawn over, nothing shows through
     };
 
     SpriteAtlas(SDL_Renderer* renderer, std::string assets_dir);
@@ -33,8 +36,6 @@ class SpriteAtlas {
     // (said once on standard error).
     const Frame* frame(engine::SpriteId sprite, int frame);
 
-    int page_count() const { return int(pages_.size()); }
-
   private:
     struct Page {
         SDL_Texture* texture;
@@ -42,13 +43,14 @@ class SpriteAtlas {
     };
     struct Loaded {
         bool tried = false;
+        bool large = false;  // its frames have textures of their own
         std::vector<Frame> frames;
     };
 
     void load(engine::SpriteId sprite);
     std::vector<SDL_Surface*> decode_frames(const engine::SpriteInfo& info) const;
     SDL_Surface* decode(const std::string& file, int width, int height) const;
-    Frame place(SDL_Surface* frame);
+    Frame place(SDL_Surface* frame, bool large);
     std::optional<Frame> put(Page& page, SDL_Surface* frame);
     Page* new_page();
 
@@ -58,7 +60,6 @@ class SpriteAtlas {
     engine::SpriteRegistry sprites_;
     std::vector<Loaded> loaded_;
     std::vector<Page> pages_;
-    std::vector<SDL_Texture*> own_textures_;  // frames too big for a page
 };
 
 }  // namespace platform

@@ -1,0 +1,202 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+// The collision grid, the queries it answers, and activation by region, which it speeds up.
+
+namespace engine {
+
+namespace {
+
+Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
+    const SpriteRegistry& sprites = inst.world().sprites();
+    SpriteId mask = inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+    Shape shape = flipped(sprites.get(mask).shape, inst.image_xscale < 0, inst.image_yscale < 0);
+    return shape_polygon(inst.bbox_at(at_x, at_y), shape);
+}
+
+Box box_around(const Polygon& p) {
+    return p.bounds;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- collision
+
+void World::grid_insert(Instance& inst) {
+    inst.indexed_box_ = inst.bbox();
+    grid_.insert(&inst, inst.indexed_box_);
+    inst.indexed_ = true;
+}
+
+void World::grid_erase(Instance& inst) {
+    if (!inst.indexed_) return;
+    grid_.erase(&inst, inst.indexed_box_);
+    inst.indexed_ = false;
+}
+
+void World::grid_flush() {
+    for (Instance* inst : dirty_) {
+        inst->shape_dirty_ = false;
+        if (inst->removed_) continue;
+        if (!inst->has_shape()) {
+            grid_erase(*inst);
+            continue;
+        }
+        if (inst->indexed_ && inst->bbox() == inst->indexed_box_) continue;
+        grid_erase(*inst);
+        grid_insert(*inst);
+    }
+    dirty_.clear();
+}
+
+template <class Test>
+Instance* World::first_hit(const Box& area, const ObjectType& type, const Instance* except,
+                           Test&& test) {
+    grid_flush();
+    const std::uint64_t mark = ++query_mark_;
+    Instance* best = nullptr;
+    grid_.visit(area, [&](Instance* i) {
+        if (i->query_mark_ == mark) return;
+        i->query_mark_ = mark;
+        if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
+        if (best && i->id_ > best->id_) return;
+        if (test(*i)) best = i;
+    });
+    return best;
+}
+
+template <class Test>
+void World::all_hits(const Box& area, const ObjectType& type, const Instance* except, Test&& test,
+                     std::vector<Instance*>& out) {
+    grid_flush();
+    const std::uint64_t mark = ++query_mark_;
+    grid_.visit(area, [&](Instance* i) {
+        if (i->query_mark_ == mark) return;
+        i->query_mark_ = mark;
+        if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
+        if (test(*i)) out.push_back(i);
+    });
+    std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id_ < b->id_; });
+}
+
+Instance* World::collision_point(double x, double y, const ObjectType& type,
+                                 const Instance* except) {
+    Polygon p = pixel_polygon(x, y);
+    return first_hit(box_around(p), type, except,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+Instance* World::collision_rect(double x1, double y1, double x2, double y2, const ObjectType& type,
+                                const Instance* except) {
+    Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    Polygon p = shape_polygon(b, Shape::Box);
+    return first_hit(b, type, except,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+Instance* World::collision_line(double x1, double y1, double x2, double y2, const ObjectType& type,
+                                const Instance* except) {
+    Polygon p = line_polygon(x1, y1, x2, y2);
+    return first_hit(box_around(p), type, except,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+Instance* World::collision_circle(double x, double y, double radius, const ObjectType& type,
+                                  const Instance* except) {
+    Box b{x - radius, y - radius, x + radius, y + radius};
+    return first_hit(b, type, except, [&](Instance& i) {
+        return overlap_circle(x, y, radius, polygon_of(i, i.x, i.y));
+    });
+}
+
+bool World::place_meeting(const Instance& self, double x, double y, const ObjectType& type) {
+    return instance_place(self, x, y, type) != nullptr;
+}
+
+bool World::place_meeting(const Instance& self, double x, double y, const Instance& other) {
+    if (!self.has_shape() || !other.has_shape() || other.removed_ || !other.active_ ||
+        &self == &other)
+        return false;
+    grid_flush();
+    return overlap(polygon_of(self, x, y), polygon_of(other, other.x, other.y));
+}
+
+Instance* World::instance_place(const Instance& self, double x, double y, const ObjectType& type) {
+    if (!self.has_shape()) return nullptr;
+    Polygon p = polygon_of(self, x, y);
+    return first_hit(box_around(p), type, &self,
+                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+}
+
+std::vector<Instance*> World::instances_place(const Instance& self, double x, double y,
+                                              const ObjectType& type) {
+    std::vector<Instance*> out;
+    if (!self.has_shape()) return out;
+    Polygon p = polygon_of(self, x, y);
+    all_hits(
+        box_around(p), type, &self,
+        [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); }, out);
+    return out;
+}
+
+Instance* World::nearest(double x, double y, const ObjectType& type, const Instance* except) const {
+    Instance* best = nullptr;
+    double best_d = 0;
+    for (Instance* i : by_type_[type.index]) {
+        if (i->removed_ || !i->active_ || i == except) continue;
+        double d = std::hypot(i->x - x, i->y - y);
+        if (!best || d < best_d) {
+            best = i;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+bool World::overlapping(const Instance& a, const Instance& b) const {
+    if (!a.has_shape() || !b.has_shape() || &a == &b) return false;
+    return overlap(polygon_of(a, a.x, a.y), polygon_of(b, b.x, b.y));
+}
+
+bool World::point_hits(const Instance& inst, double x, double y) {
+    grid_flush();
+    return overlap(pixel_polygon(x, y), polygon_of(inst, inst.x, inst.y));
+}
+
+// ---------------------------------------------------------------- activation by region
+
+bool World::in_area(const Instance& inst, const Rect& area) const {
+    if (!inst.has_shape()) return area.contains(inst.x, inst.y);
+    return inst.bbox().overlaps(Box{area.left(), area.top(), area.right(), area.bottom()});
+}
+
+void World::deactivate_region(const Rect& area, bool inside, const ObjectType* type,
+                              const Instance* except) {
+    for (Instance* i : type ? by_type_[type->index] : all_)
+        if (i != except && !i->removed_ && in_area(*i, area) == inside) set_active(*i, false);
+}
+
+void World::activate_region(const Rect& area, bool inside, const ObjectType* type) {
+    grid_flush();
+    if (!inside) {
+        for (Instance* i : type ? by_type_[type->index] : all_)
+            if (!i->removed_ && !in_area(*i, area)) set_active(*i, true);
+        return;
+    }
+    // Everything with a shape is in the grid once it is flushed, so only the cells under the
+    // area are looked at; what has no shape stands at its point and is not in the grid.
+    const Box box{area.left(), area.top(), area.right(), area.bottom()};
+    const std::uint64_t mark = ++query_mark_;
+    grid_.visit(box, [&](Instance* i) {
+        if (i->query_mark_ == mark) return;
+        i->query_mark_ = mark;
+        if (i->removed_ || (type && !i->type_->is_a(*type))) return;
+        if (in_area(*i, area)) set_active(*i, true);
+    });
+    for (Instance* i : type ? by_type_[type->index] : all_)
+        if (!i->indexed_ && !i->removed_ && in_area(*i, area)) set_active(*i, true);
+}
+
+}  // namespace engine
