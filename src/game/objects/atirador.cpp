@@ -6,6 +6,8 @@
 #include "game/input/controles.hpp"
 #include "game/objects/efeitos.hpp"
 #include "game/player/jogador.hpp"
+#include "game/ui/dispositivo.hpp"
+#include "game/ui/toque.hpp"
 
 namespace game {
 
@@ -84,6 +86,19 @@ void Atirador::disparar(Jogador& j) {
     explodir_efeito(w, tipo_efeito(w, "fumaca_canhao", fumaca), {j.x, j.x, j.y, j.y}, kFumaca);
     j.visible = true;
     jogador.id = engine::kNoInstance;
+}
+
+// The finger presses the touch player's jump, with nothing else held, so that the step fires
+// the cannon; the player lets the jump go when its launch timer ends half a second later.
+void Atirador::on_pointer(const engine::PointerEvent& e) {
+    if (!e.over || e.phase != engine::PointerPhase::Pressed || !no_telefone(world())) return;
+    Jogador* j = carregado();
+    if (!j) return;
+    engine::World& w = world();
+    j->lancado = 1;
+    j->set_timer(TimerJogador::Lancamento, w.room_speed() / 2.0);
+    pressionar_tecla_slot1(w, Botao::O);
+    for (int botao : {Botao::U, Botao::Esquerda, Botao::Direita}) soltar_tecla_slot1(w, botao);
 }
 
 bool Atirador::alguem_perto() const {

@@ -7,7 +7,8 @@ namespace game {
 struct Jogador;
 
 // A cannon: a player holding down against it climbs in, is held inside out of sight, and is
-// fired high and far by its own jump button, unhurtable for a second.
+// fired high and far by its own jump button, unhurtable for a second. On a phone a finger on
+// the loaded cannon fires it.
 struct Atirador : engine::Instance {
     engine::InstanceRef jogador;
     int toque = 1;
@@ -16,6 +17,7 @@ struct Atirador : engine::Instance {
     void on_alarm(int timer) override;
     void on_step() override;
     void on_draw(engine::Canvas& canvas) override;
+    void on_pointer(const engine::PointerEvent& e) override;
 
     Jogador* carregado() const;
 

@@ -7,6 +7,7 @@
 #include "game/input/controles.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/fase_de_teste.hpp"
+#include "game/objects/atirador.hpp"
 #include "game/player/jogador.hpp"
 #include "support/jogador.hpp"
 
@@ -143,7 +144,9 @@ void cada_botao_segura_sua_tecla(Telefone& t) {
         EXPECT_TRUE(t.segura(b.botao)) << b.x;
         t.ponteiro(Ponteiro::PointerUp, b.x, b.y);
         t.quadro();
-        if (b.botao != Botao::U) EXPECT_FALSE(t.segura(b.botao)) << b.x;
+        if (b.botao != Botao::U) {
+            EXPECT_FALSE(t.segura(b.botao)) << b.x;
+        }
     }
 }
 
@@ -177,6 +180,31 @@ TEST(BotoesNaTela, OnTheDesktopNoButtonIsMade) {
     estado(*t.world).controles_tela = 1;
     t.quadros(2);
     EXPECT_EQ(controle_fase(*t.world)->key_1, -1);
+}
+
+// A finger on the loaded cannon fires its player as the jump would, and the jump it pressed is
+// let go half a second later; a finger beside the cannon fires nothing.
+TEST(Toque, AFingerOnALoadedCannonFiresIt) {
+    for (const bool no_canhao : {true, false}) {
+        SCOPED_TRACE(no_canhao);
+        Telefone t(0);
+        auto* canhao = static_cast<Atirador*>(
+            t.world->create(engine::types().get("Atirador"), 960 + 300, kChao - 40));
+        canhao->jogador.id = t.j->id();
+        t.quadro();
+        const double x = no_canhao ? canhao->x : canhao->x + 300;
+        t.ponteiro(Ponteiro::PointerDown, t.tela_x(x), t.tela_y(canhao->y));
+        t.quadro();
+        t.ponteiro(Ponteiro::PointerUp, t.tela_x(x), t.tela_y(canhao->y));
+        EXPECT_EQ(t.tocados("snd_Canhao"), no_canhao ? 1 : 0);
+        if (!no_canhao) continue;
+        EXPECT_EQ(canhao->carregado(), nullptr);
+        EXPECT_EQ(t.j->lancado, 1);
+        EXPECT_LT(t.j->vs, -50);
+        t.quadros(int(t.world->room_speed() / 2) + 1);
+        EXPECT_EQ(t.j->lancado, 0);
+        EXPECT_FALSE(t.segura(Botao::O));
+    }
 }
 
 }  // namespace
