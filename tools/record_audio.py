@@ -50,29 +50,49 @@ def envelope(raw, step=0.01):
     return [audioop.rms(raw[i:i + size], WIDTH) for i in range(0, len(raw), size)]
 
 
-def start_lag(raw, sounds):
-    """Where frame 0 falls in the recording: the audio device opens before the first frame is
-    shown, so the lag that lines the effects' starts up with the loudest moments is taken."""
+def clusters(sounds):
+    """The effects in runs with less than a second between one and the next."""
+    runs = []
+    for snd in sounds:
+        if runs and snd["frame"] - runs[-1][-1]["frame"] < FPS:
+            runs[-1].append(snd)
+        else:
+            runs.append([snd])
+    return runs
+
+
+def lags(raw, sounds):
+    """Where each effect's frame falls in the recording. The audio device runs on while the game
+    stops to enter a room (decoding its art), so the frames fall later and later behind the
+    sound: each run of effects takes the lag, no smaller than the run before's and at most
+    a second more, that lines their starts up with the loudest rises of the recording."""
     env = envelope(raw)
-    starts = [int(s["frame"] / FPS * 100) for s in sounds]
+    found = {}
+    low, high = 0, 400
+    for run in clusters(sounds):
+        starts = [int(snd["frame"] / FPS * 100) for snd in run]
 
-    def onset(lag):
-        return sum(env[i + lag] - env[max(0, i + lag - 5)] for i in starts if i + lag < len(env))
+        def onset(lag):
+            return sum(env[i + lag] - env[max(0, i + lag - 5)] for i in starts
+                       if i + lag < len(env))
 
-    return max(range(0, 400), key=onset) / 100.0
+        lag = max(range(low, high), key=onset)
+        for snd in run:
+            found[id(snd)] = lag / 100.0
+        low, high = lag, lag + 100
+    return found
 
 
 def report(raw, dump):
     with open(dump) as fp:
         sounds = json.load(fp)["sounds"]
-    lag = start_lag(raw, sounds)
-    print("frame 0 at %.2f s of the recording" % lag)
+    lag = lags(raw, sounds)
     peak = audioop.max(raw, WIDTH)
     clipped = sum(1 for i in range(0, len(raw), WIDTH)
                   if abs(int.from_bytes(raw[i:i + WIDTH], "little", signed=True)) >= 32767)
     print("recorded %.1f s: peak %.1f dBFS, %d samples clipped"
           % (len(raw) / (RATE * CHANNELS * WIDTH), db(peak), clipped))
-    effect_seconds = [lag + s["frame"] / FPS for s in sounds]
+    effect_seconds = [lag[id(s)] + s["frame"] / FPS for s in sounds]
     quiet = [t / 10 for t in range(int(len(raw) / (RATE * CHANNELS * WIDTH) * 10))
              if all(abs(t / 10 - e) > 1.0 for e in effect_seconds)]
     music = [audioop.rms(window(raw, t, 0.1), WIDTH) for t in quiet]
@@ -81,10 +101,11 @@ def report(raw, dump):
         print("music alone: %.1f dBFS RMS over %d tenths of a second"
               % (db(sum(music) / len(music)), len(music)))
     for s in sounds:
-        w = window(raw, lag + s["frame"] / FPS, 0.1)
+        at = lag[id(s)] + s["frame"] / FPS
+        w = window(raw, at, 0.1)
         if w:
-            print("frame %4d %-28s %.1f dBFS RMS" % (s["frame"], s["name"],
-                                                    db(audioop.rms(w, WIDTH))))
+            print("frame %4d (%5.2f s) %-28s %.1f dBFS RMS" % (s["frame"], at, s["name"],
+                                                              db(audioop.rms(w, WIDTH))))
 
 
 def main():
