@@ -2,6 +2,7 @@
 # Installs what the game needs to build and test on Debian 12, then configures and builds.
 # Safe to run again: installed packages are not reinstalled and the build is incremental.
 #   tools/setup.sh [BUILD_DIR] [extra cmake arguments...]
+# With SETUP_TARGETS set (e.g. "cerejeira_tests"), only those targets are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,4 +41,5 @@ shift || true
 if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$build_dir"
+# shellcheck disable=SC2086 # the targets are a list of words
+cmake --build "$build_dir" ${SETUP_TARGETS:+--target $SETUP_TARGETS}

@@ -130,6 +130,18 @@ int window_pixel(double screen, int letterbox, float scale) {
 
 }  // namespace
 
+SDL_GameControllerButton sdl_button(engine::PadButton button) {
+    for (const auto& b : kButtons)
+        if (b.pad == button) return b.sdl;
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+SDL_GameControllerAxis sdl_axis(engine::PadAxis axis) {
+    for (const auto& a : kAxes)
+        if (a.pad == axis) return a.sdl;
+    return SDL_CONTROLLER_AXIS_INVALID;
+}
+
 Gamepads::~Gamepads() {
     for (auto* pad : open_) SDL_GameControllerClose(pad);
 }

@@ -30,6 +30,10 @@ class Gamepads {
 // as they come and go.
 std::optional<DeviceEvent> device_event(const SDL_Event& event, Gamepads& pads);
 
+// The SDL controller button and axis that the game knows as `button` and `axis`.
+SDL_GameControllerButton sdl_button(engine::PadButton button);
+SDL_GameControllerAxis sdl_axis(engine::PadAxis axis);
+
 // The SDL event of a key going down or up, as the window would get it, for a key event of the
 // game's; nothing for other events and for codes no key gives.
 std::optional<SDL_Event> typed_key(const engine::InputEvent& key, Uint32 window_id);
