@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs test executables, each as one process per core with its share of the tests (loading an
+# executable costs more than most tests), prints the output of any process that fails, and
+# ends on one line: "N passed, N failed". Fails if any test fails or a process dies.
+#   tools/run_tests.sh EXECUTABLE...
+set -uo pipefail
+shards=${TEST_SHARDS:-$(nproc)}
+passed=0 failed=0 died=0
+pids=() logs=()
+for exe in "$@"; do
+    for ((i = 0; i < shards; i++)); do
+        logs+=("$(mktemp)")
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i "$exe" --gtest_brief=1 >"${logs[-1]}" 2>&1 &
+        pids+=($!)
+    done
+done
+for i in "${!pids[@]}"; do
+    wait "${pids[$i]}" || died=1
+    log=${logs[$i]}
+    n=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
+    f=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
+    passed=$((passed + ${n:-0}))
+    failed=$((failed + ${f:-0}))
+    if [ -n "$f" ] || ! grep -q '^\[  PASSED  \]' "$log"; then
+        cat "$log"
+    fi
+    rm -f "$log"
+done
+if ((died && failed == 0)); then
+    echo "run_tests: a test process died before its summary" >&2
+    failed=1
+fi
+echo "$passed passed, $failed failed"
+((failed == 0 && died == 0))
