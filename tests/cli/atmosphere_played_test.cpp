@@ -16,14 +16,7 @@ using clitest::times_played;
 using Session = clitest::PlayedRun;
 using nlohmann::json;
 
-// A level of `world` entered as its map enters it, played by player 1 from a kept script.
-std::string level_run(const std::string& room, int level, int world, const std::string& moves) {
-    const std::string w = std::to_string(world);
-    return "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=" + room +
-           " --set numero_fase_selecionada=" + std::to_string(level) +
-           " --set mundo_selecionado=" + w + " --set mundo_Atual=" + w + " --input '" +
-           replay_script(moves) + "'";
-}
+using clitest::level_run;
 
 const std::string kClimb = level_run("rm_Fase_Mushroom_10", 9, 2, "mushroom_10_climb.moves");
 const std::string kCaught = level_run("rm_Fase_Mushroom_10", 9, 2, "mushroom_10_lava.moves");

@@ -14,15 +14,7 @@ using clitest::times_played;
 using Session = clitest::PlayedRun;
 using nlohmann::json;
 
-// A level of `world` entered as its map enters it, played by player 1 from a kept script.
-std::string level_run(const std::string& room, int level, int world, const std::string& moves,
-                      const std::string& extra = "") {
-    const std::string w = std::to_string(world);
-    return "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=" + room +
-           " --set numero_fase_selecionada=" + std::to_string(level) +
-           " --set mundo_selecionado=" + w + " --set mundo_Atual=" + w + " --input '" +
-           replay_script(moves) + "' " + extra;
-}
+using clitest::level_run;
 
 const std::string kDevices = level_run("rm_Fase_GreenLands_6", 5, 0, "greenlands_6_devices.moves");
 
@@ -153,7 +145,9 @@ TEST(DevicesPlayed, SpikesCostThePlayerItsPowerAndTheSunkOnesLetItPass) {
     // In the second trench while its spikes are sunk: no second hit.
     EXPECT_EQ(times_played(sunk.dump, "snd_Atingido"), 1);
     for (const json& s : instances_of(sunk.dump, "Espinhos"))
-        if (s["fields"]["esconde"] == 1) EXPECT_FALSE(s["visible"]);
+        if (s["fields"]["esconde"] == 1) {
+            EXPECT_FALSE(s["visible"]);
+        }
 }
 
 TEST(DevicesPlayed, ThePlayerGoesIntoThePoolAndComesOutOfIt) {

@@ -15,13 +15,7 @@ using clitest::times_played;
 using Session = clitest::PlayedRun;
 using nlohmann::json;
 
-std::string level_run(const std::string& room, int level, int world, const std::string& moves) {
-    const std::string w = std::to_string(world);
-    return "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=" + room +
-           " --set numero_fase_selecionada=" + std::to_string(level) +
-           " --set mundo_selecionado=" + w + " --set mundo_Atual=" + w + " --input '" +
-           replay_script(moves) + "'";
-}
+using clitest::level_run;
 
 const std::string kPens =
     level_run("rm_Fase_GreenLands_7", 6, 0, "greenlands_7_ground_enemies.moves");

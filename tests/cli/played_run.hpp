@@ -15,6 +15,17 @@ inline std::string replay_script(const std::string& name) {
     return std::string(CEREJEIRA_SOURCE_DIR) + "/tests/replays/" + name;
 }
 
+// A level of `world` entered as its map enters it, through its entry screen, played by player 1
+// from a kept script, with `extra` arguments after.
+inline std::string level_run(const std::string& room, int level, int world,
+                             const std::string& moves, const std::string& extra = "") {
+    const std::string w = std::to_string(world);
+    return "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=" + room +
+           " --set numero_fase_selecionada=" + std::to_string(level) +
+           " --set mundo_selecionado=" + w + " --set mundo_Atual=" + w + " --input '" +
+           replay_script(moves) + "' " + extra;
+}
+
 // One run of `frames` frames with its own save folder, and the dump after its last one:
 // headless, or in the window that `window` (such as kInAWindow) gives it a display for.
 struct PlayedRun {

@@ -14,14 +14,7 @@ using clitest::times_played;
 using Session = clitest::PlayedRun;
 using nlohmann::json;
 
-// A level of `world` entered as its map enters it, played by player 1 from a kept script.
-std::string level_run(const std::string& room, int level, int world, const std::string& moves) {
-    const std::string w = std::to_string(world);
-    return "--room rm_Intro_Fase --set 'jogador[0]=1' --set fase_selecionada=" + room +
-           " --set numero_fase_selecionada=" + std::to_string(level) +
-           " --set mundo_selecionado=" + w + " --set mundo_Atual=" + w + " --input '" +
-           replay_script(moves) + "'";
-}
+using clitest::level_run;
 
 const std::string kIce = level_run("rm_Fase_Ice_1", 0, 1, "ice_1_ground.moves");
 const std::string kKids = level_run("rm_Fase_Kids_1", 0, 4, "kids_1_ground.moves");

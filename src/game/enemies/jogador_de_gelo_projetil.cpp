@@ -26,21 +26,6 @@ namespace {
 constexpr double kQuedaMaxima = 30;
 constexpr int kLascas = 6;
 
-engine::ParticleType lascas() {
-    engine::ParticleType t;
-    t.shape = engine::ParticleShape::Square;
-    t.size = {0.15, 0.3, 0};
-    t.colors = {engine::Color::hex(0xBFEFFF), engine::kWhite};
-    t.alphas = {1, 0};
-    t.speed = {2, 5, 0};
-    t.direction = {0, 360, 0};
-    t.orientation = {0, 360, 8};
-    t.gravity = 0.4;
-    t.life_min = 25;
-    t.life_max = 40;
-    return t;
-}
-
 int passos(double v) {
     return int(num::round_half_away(std::fabs(v)));
 }
@@ -109,7 +94,7 @@ void Jogador_De_Gelo_Projetil::cair() {
 void Jogador_De_Gelo_Projetil::on_destroy() {
     engine::World& w = world();
     if (!Dentro_View(*this)) return;
-    explodir_efeito(w, tipo_efeito(w, "lascas_bloco_jogado", lascas), caixa_de(*this), kLascas);
+    explodir_efeito(w, lascas_de_gelo(w), caixa_de(*this), kLascas);
     w.audio().play("snd_Quebrando_Gelo");
 }
 

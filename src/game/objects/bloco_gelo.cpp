@@ -32,21 +32,6 @@ namespace {
 constexpr double kQuebraAcima = 5;
 constexpr double kQuedaNaAgua = 10;
 
-engine::ParticleType lascas() {
-    engine::ParticleType t;
-    t.shape = engine::ParticleShape::Square;
-    t.size = {0.15, 0.3, 0};
-    t.colors = {engine::Color::hex(0xBFEFFF), engine::kWhite};
-    t.alphas = {1, 0};
-    t.speed = {2, 5, 0};
-    t.direction = {0, 360, 0};
-    t.orientation = {0, 360, 8};
-    t.gravity = 0.4;
-    t.life_min = 25;
-    t.life_max = 40;
-    return t;
-}
-
 bool chao_abaixo(const engine::Instance& i) {
     engine::World& w = i.world();
     return w.place_meeting(i, i.x, i.y + 1, Colisor_Pai()) ||
@@ -133,7 +118,7 @@ void Bloco_Gelo::agua() {
 void Bloco_Gelo::on_destroy() {
     engine::World& w = world();
     if (!Dentro_View(*this)) return;
-    explodir_efeito(w, tipo_efeito(w, "lascas_gelo", lascas), caixa_de(*this), 6);
+    explodir_efeito(w, lascas_de_gelo(w), caixa_de(*this), 6);
     w.audio().play("snd_Quebrando_Gelo");
 }
 

@@ -37,4 +37,21 @@ engine::EmitterRegion caixa_de(const engine::Instance& i) {
     return {b.left, b.right, b.top, b.bottom};
 }
 
+int lascas_de_gelo(engine::World& w) {
+    return tipo_efeito(w, "lascas_gelo", [] {
+        engine::ParticleType t;
+        t.shape = engine::ParticleShape::Square;
+        t.size = {0.15, 0.3, 0};
+        t.colors = {engine::Color::hex(0xBFEFFF), engine::kWhite};
+        t.alphas = {1, 0};
+        t.speed = {2, 5, 0};
+        t.direction = {0, 360, 0};
+        t.orientation = {0, 360, 8};
+        t.gravity = 0.4;
+        t.life_min = 25;
+        t.life_max = 40;
+        return t;
+    });
+}
+
 }  // namespace game

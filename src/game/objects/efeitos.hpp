@@ -27,4 +27,7 @@ void explodir_efeito(engine::World& w, int tipo, const engine::EmitterRegion& ar
 
 engine::EmitterRegion caixa_de(const engine::Instance& i);
 
+// The shards that a piece of ice scatters as it breaks.
+int lascas_de_gelo(engine::World& w);
+
 }  // namespace game

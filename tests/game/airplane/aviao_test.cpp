@@ -85,7 +85,9 @@ TEST(Aviao, FullFuelGivesSixtySevenFlaps) {
     for (int i = 1; i <= 68; ++i) {
         h.a->y = kChao - 600;  // keep it clear of floor and ceiling
         h.apertar(game::Botao::O);
-        if (i <= 67) ASSERT_DOUBLE_EQ(h.a->combustivel, 100 - 1.5 * i) << "flap " << i;
+        if (i <= 67) {
+            ASSERT_DOUBLE_EQ(h.a->combustivel, 100 - 1.5 * i) << "flap " << i;
+        }
     }
     EXPECT_DOUBLE_EQ(h.a->combustivel, -0.5);  // the 68th was refused
 }
@@ -120,7 +122,9 @@ TEST(Aviao, ItShootsByItselfOnlyWithNoShotOutAndTheCooldownOver) {
     for (int i = 0; i < fps && h.f.quantos("Muro_Aviao") == 1; ++i) {
         h.a->alarm[Timer::Recarga] = -1;
         h.f.quadro();
-        if (h.f.quantos("Projetil_Aviao") == 1) EXPECT_EQ(h.f.tocados("snd_Tiro_Aviao"), 1);
+        if (h.f.quantos("Projetil_Aviao") == 1) {
+            EXPECT_EQ(h.f.tocados("snd_Tiro_Aviao"), 1);
+        }
     }
     EXPECT_EQ(h.f.quantos("Muro_Aviao"), 0);
     // The shot is gone, but the cooldown still runs: a new wall waits for it.

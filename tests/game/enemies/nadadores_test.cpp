@@ -90,7 +90,9 @@ TEST_P(PiranhaToque, OnlyTheStarOrAHoldDefeatsIt) {
             f.quadro();  // the engine's contact event
         EXPECT_EQ(f.removido(id) || p->removed(), c.derrota) << de_cima;
         EXPECT_EQ(j->power_up == game::Poder::Nenhum, !c.derrota) << de_cima;
-        if (c.derrota) EXPECT_EQ(f.quantos("Inimigo_Destruido"), 1) << de_cima;
+        if (c.derrota) {
+            EXPECT_EQ(f.quantos("Inimigo_Destruido"), 1) << de_cima;
+        }
     }
 }
 

@@ -36,7 +36,9 @@ TEST(Bomba, WatchesTheLineFiveWidthsAheadOfItsFacing) {
         f.jogador(0, c.jogador_x, kChao);
         f.quadro();
         EXPECT_EQ(f.bomba->ativado, c.solta ? 1 : 0) << c.xscale << " " << c.jogador_x;
-        if (c.solta) EXPECT_DOUBLE_EQ(f.bomba->vs, 40) << c.xscale;
+        if (c.solta) {
+            EXPECT_DOUBLE_EQ(f.bomba->vs, 40) << c.xscale;
+        }
     }
 }
 
