@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "platform/sdl/sdl_backend.hpp"
+#include "hidden_window.hpp"
 #include "real_game.hpp"
 
 namespace {
@@ -12,15 +11,9 @@ namespace {
 // hidden window (art decoded, textures made, music loaded), then all of them twice more: the
 // later passes must not keep needing more.
 void BM_ResidentMemoryAfterEveryRoom(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         std::string error;
-        platform::SdlOptions options;
-        options.assets_dir = assets::find_assets_dir();
-        options.font_path = assets::find_font();
-        options.hidden_window = true;
-        auto backend = platform::make_sdl_backend(options, error);
+        auto backend = bench::hidden_window_backend(error);
         if (!backend) {
             state.SkipWithError(error.c_str());
             return;

@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
+#include "hidden_window.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/sdl/sdl_backend.hpp"
 #include "real_game.hpp"
 
 namespace {
@@ -28,15 +27,9 @@ BENCHMARK(BM_StartToFirstFrameHeadless)->Unit(benchmark::kMillisecond)->MinTime(
 // The same in a hidden window on SDL's offscreen driver, with the level's art decoded and the
 // frame rendered.
 void BM_StartToFirstFrameOffscreen(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         std::string error;
-        platform::SdlOptions options;
-        options.assets_dir = assets::find_assets_dir();
-        options.font_path = assets::find_font();
-        options.hidden_window = true;
-        auto backend = platform::make_sdl_backend(options, error);
+        auto backend = bench::hidden_window_backend(error);
         if (!backend) {
             state.SkipWithError(error.c_str());
             return;
