@@ -1,4 +1,5 @@
-"""The later worlds' carriers and teleporters: arrow blocks, bouncy mushrooms and portals.
+"""The later worlds' carriers and teleporters: arrow blocks, bouncy mushrooms, shrinking boxes,
+bubble vents and portals.
 
 Every stretch stands between the world's own stretch and the end, and none is the only way
 on: a teleporter pair carries over a wall nothing else gets past, and back; a bouncy mushroom
@@ -6,7 +7,8 @@ throws a player jumping onto it over a wall too high to jump; an arrow block sit
 the floor at the near edge of a shallow trench, and ferries a rider who boards it while its
 arrow shows right over to the far side, while a runner can also drop into the trench and jump
 out of it; and a hovering arrow block drops onto a runner passing under it and rests on the
-runner's head.
+runner's head. A shrinking box is a step on the floor, and a bubble vent lifts over a wall
+too high to jump while it blows.
 """
 
 from level_features import Feature
@@ -55,13 +57,28 @@ def dropping_arrow():
     return Feature(place, 7 * TILE)
 
 
+def shrinking_box():
+    """A shrinking box on the floor, a step a rider goes down and up with."""
+    def place(c, x, floor, room):
+        c.add("Caixa_Desaparece", x + 3 * TILE, floor - TILE // 2, name="shrinking box")
+    return Feature(place, 6 * TILE)
+
+
+def vent_shaft():
+    """A bubble vent before a wall of four tiles: while it blows, it lifts over the wall."""
+    def place(c, x, floor, room):
+        c.add("Bolhador", x + 3 * TILE, floor - TILE // 4, name="bubble vent")
+        wall(c, x + 5 * TILE, floor, 4, "wall after the vent")
+    return Feature(place, 10 * TILE)
+
+
 def run_out():
     return Feature(lambda c, x, floor, room: None, 8 * TILE)
 
 
 ROOMS = {
     "rm_Fase_Mushroom_2": lambda: [portal_pair(), mushroom_wall(), arrow_ferry(), run_out()],
-    "rm_Fase_Kids_11": lambda: [arrow_ferry(), dropping_arrow(), mushroom_wall(), run_out()],
+    "rm_Fase_Kids_11": lambda: [shrinking_box(), vent_shaft(), arrow_ferry(), dropping_arrow(), mushroom_wall(), run_out()],
     "rm_Fase_Kids_12": lambda: [portal_pair(), mushroom_wall(), run_out()],
 }
 

@@ -25,7 +25,10 @@ std::string level_run(const std::string& room, int level, int world, const std::
 const std::string kCarriers =
     level_run("rm_Fase_Mushroom_2", 1, 2, "mushroom_2_portals_mushroom_arrow.moves");
 
+const std::string kKids = level_run("rm_Fase_Kids_11", 10, 4, "kids_11_carriers.moves");
+
 constexpr double kFloor = 10430, kFeet = 45;
+constexpr double kKidsFloor = 1820, kBoxTop = 1750, kVentWallTop = 1540;
 constexpr double kPortal = 5110, kPartner = 5600;
 constexpr double kMushroomWallRight = 6370, kTrenchRight = 7350;
 
@@ -96,6 +99,49 @@ TEST(Later2Played, TheLevelIsClearedAfterEveryCarrier) {
     const Session run(kCarriers, 900);
     EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_3");
     EXPECT_EQ(run.dump["estado"]["fase_terminada"][1][2], 1);
+    EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 0);
+    EXPECT_EQ(run.dump["estado"]["vidas"][0][1], 3);
+}
+
+TEST(Later2Played, TheShrinkingBoxTakesItsRiderDownAndBackUp) {
+    const Session full(kKids, 436), low(kKids, 460), grown(kKids, 515);
+    const json j0 = only(full.dump, "Jogador"), j1 = only(low.dump, "Jogador");
+    const json j2 = only(grown.dump, "Jogador");
+    EXPECT_EQ(double(j0["y"]) + kFeet, kBoxTop);
+    EXPECT_EQ(only(low.dump, "Caixa_Desaparece")["fields"]["diminuir"], 1);
+    EXPECT_GT(double(j1["y"]) + kFeet, kBoxTop + 20);  // down with the shrunk top
+    EXPECT_EQ(double(j1["x"]), double(j0["x"]));
+    EXPECT_EQ(only(grown.dump, "Caixa_Desaparece")["fields"]["diminuir"], 0);
+    EXPECT_EQ(double(j2["y"]) + kFeet, kBoxTop);
+}
+
+TEST(Later2Played, TheBubbleVentLiftsThePlayerOverTheWallWhileItBlows) {
+    const Session off(kKids, 440), lifted(kKids, 580), over(kKids, 610);
+    EXPECT_EQ(only(off.dump, "Bolhador")["fields"]["ativado"], 0);
+    EXPECT_EQ(only(lifted.dump, "Bolhador")["fields"]["ativado"], 1);
+    const json j = only(lifted.dump, "Jogador");
+    EXPECT_LE(double(j["fields"]["vs"]), -15);
+    EXPECT_LT(double(j["y"]) + kFeet, kKidsFloor - 200);
+    EXPECT_EQ(double(only(over.dump, "Jogador")["y"]) + kFeet, kVentWallTop);  // on the wall
+}
+
+TEST(Later2Played, TheHoveringArrowBlockDropsAfterTheRunnerUnderIt) {
+    const Session falling(kKids, 879), after(kKids, 890);
+    std::vector<json> blocks = instances_of(falling.dump, "Como_Movedor");
+    ASSERT_EQ(blocks.size(), 2u);
+    const json drop = blocks[1];
+    EXPECT_EQ(drop["fields"]["lado"], 1);
+    EXPECT_EQ(drop["fields"]["vs"], 7);
+    const json rested = instances_of(after.dump, "Como_Movedor")[1];
+    EXPECT_GT(double(rested["y"]), double(drop["y"]));
+    EXPECT_EQ(rested["fields"]["vs"], 0);  // the runner is out of its column
+    EXPECT_EQ(times_played(after.dump, "snd_Atingido"), 0);
+}
+
+TEST(Later2Played, KidsElevenIsClearedAfterEveryCarrier) {
+    const Session run(kKids, 1260);
+    EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_5");
+    EXPECT_EQ(run.dump["estado"]["fase_terminada"][10][4], 1);
     EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 0);
     EXPECT_EQ(run.dump["estado"]["vidas"][0][1], 3);
 }

@@ -20,6 +20,8 @@ const Lugar kLugares[] = {
     {"Portal", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_12"}},
     {"Cogumelo_Pulador", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11", "rm_Fase_Kids_12"}},
     {"Como_Movedor", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11"}},
+    {"Caixa_Desaparece", {"rm_Fase_Kids_11"}},
+    {"Bolhador", {"rm_Fase_Kids_11"}},
 };
 
 const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
