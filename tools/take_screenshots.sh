@@ -128,3 +128,8 @@ shot fireball 660 "$(cat "$root/tests/replays/candy_6_armed.moves")" --room rm_F
 # The five on-screen buttons of a phone, a finger on the right one.
 shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.moves")" \
     --platform phone --room rm_Intro_Fase "${one[@]}" "${level1[@]}"
+# Mushroom 2's carriers: the player thrown by the bouncy mushroom over its wall, the arrow
+# block waiting in its trench ahead.
+shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
+    --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2

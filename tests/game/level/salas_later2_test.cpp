@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/room.hpp"
+#include "support/real_game.hpp"
+
+namespace game {
+namespace {
+
+// Every later-world carrier and teleporter and the rooms whose course holds it.
+struct Lugar {
+    const char* tipo;
+    std::vector<const char*> salas;
+};
+
+const Lugar kLugares[] = {
+    {"Portal", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_12"}},
+    {"Cogumelo_Pulador", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11", "rm_Fase_Kids_12"}},
+    {"Como_Movedor", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11"}},
+    {"Caixa_Desaparece", {"rm_Fase_Kids_11"}},
+    {"Bolhador", {"rm_Fase_Kids_11"}},
+};
+
+const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
+    const engine::RoomDef* r = g.world->rooms().find(nome);
+    if (!r) throw std::runtime_error("no room " + nome);
+    return *r;
+}
+
+std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef& r, const char* tipo) {
+    std::vector<const engine::PlacedInstance*> out;
+    for (const engine::PlacedInstance& p : r.instances)
+        if (p.type == tipo) out.push_back(&p);
+    return out;
+}
+
+TEST(SalasLater2, EveryCarrierStandsInItsRoomsBetweenTheStartAndTheEnd) {
+    testsupport::RealGame g;
+    for (const Lugar& l : kLugares) {
+        for (const char* nome : l.salas) {
+            const engine::RoomDef& r = sala(g, nome);
+            const std::vector<const engine::PlacedInstance*> fim = do_tipo(r, "Final_Fase");
+            ASSERT_EQ(fim.size(), 1u) << nome;
+            const std::vector<const engine::PlacedInstance*> achados = do_tipo(r, l.tipo);
+            EXPECT_FALSE(achados.empty()) << l.tipo << " in " << nome;
+            for (const engine::PlacedInstance* p : achados) {
+                EXPECT_GE(p->x, 280) << l.tipo << " in " << nome;
+                EXPECT_LT(p->x, fim.front()->x) << l.tipo << " in " << nome;
+            }
+        }
+    }
+}
+
+TEST(SalasLater2, EveryPortalHasExactlyOnePartner) {
+    testsupport::RealGame g;
+    for (const char* nome : kLugares[0].salas) {
+        std::map<double, int> por_numero;
+        for (const engine::PlacedInstance* p : do_tipo(sala(g, nome), "Portal")) {
+            double numero = 0;
+            for (const auto& [campo, valor] : p->params)
+                if (campo == "numero") numero = std::get<double>(valor);
+            ++por_numero[numero];
+        }
+        EXPECT_FALSE(por_numero.empty()) << nome;
+        for (const auto& [numero, quantos] : por_numero)
+            EXPECT_EQ(quantos, 2) << "portals numbered " << numero << " in " << nome;
+    }
+}
+
+}  // namespace
+}  // namespace game
