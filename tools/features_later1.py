@@ -1,4 +1,5 @@
-"""The later worlds' floor-destroying switch: a red switch on the floor before a row of metal
+"""The later worlds' devices. A laser gate three segments tall stands on the floor, too tall to
+jump: a runner waits while it burns and passes while it is off. The floor-destroying switch: a red switch on the floor before a row of metal
 tiles over a trench. Landing on the switch makes the row vanish a second later, from the
 switch's own group of tiles outward through the tiles touching them, and every tile comes back
 four seconds after it went. A player on the tiles falls into the trench, deep enough for the
@@ -29,6 +30,13 @@ def floor_switch(numero=1):
     return Feature(place, (TILES + 5) * TILE, [(3 * TILE, (TILES + 1) * TILE)])
 
 
+def laser_gate(segments=3):
+    def place(c, x, floor, room):
+        c.add("Laser_Porta", x + 4 * TILE, floor - segments * TILE // 2, name="laser gate",
+              properties=[prop("yscale", "float", segments)])
+    return Feature(place, 8 * TILE)
+
+
 def run_out():
     """Flat floor after the last device, where the end's snail walks its round."""
     return Feature(lambda c, x, floor, room: None, 8 * TILE)
@@ -37,6 +45,7 @@ def run_out():
 CANDY = lambda: [floor_switch(), run_out()]  # the six later Candy rooms keep one layout
 
 ROOMS = {f"rm_Fase_Candy_{n}": CANDY for n in range(7, 13)}
+ROOMS["rm_Fase_Kids_10"] = lambda: [laser_gate(), run_out()]
 ROOMS["rm_Fase_Mushroom_1"] = lambda: [floor_switch(), run_out()]
 
 

@@ -19,6 +19,14 @@ const std::string kFloorSwitch =
     " --set numero_fase_selecionada=6 --set mundo_selecionado=3 --set mundo_Atual=3 --input '" +
     replay_script("candy_7_floor_switch.moves") + "'";
 
+const std::string kLaserGate =
+    "--room rm_Intro_Fase --set 'jogador[0]=1' --set 'power_up[0]=1'"
+    " --set fase_selecionada=rm_Fase_Kids_10 --set numero_fase_selecionada=9"
+    " --set mundo_selecionado=4 --set mundo_Atual=4 --input '" +
+    replay_script("kids_10_laser_gate.moves") + "'";
+
+constexpr double kGateX = 3570, kGateHalfWidth = 10;
+
 constexpr double kFloor = 840, kFeet = 45, kTrenchFloor = kFloor + 210;
 constexpr double kTilesLeft = 3500, kTiles = 6;
 
@@ -69,6 +77,18 @@ TEST(Later1Played, TheFloorIsBackAndTheLevelIsCleared) {
     EXPECT_EQ(times_played(back.dump, "snd_Atingido"), 0);
     EXPECT_EQ(map.dump["room"], "rm_Menu_Fases_Mundo_4");
     EXPECT_EQ(map.dump["estado"]["fase_terminada"][6][3], 1);
+    EXPECT_EQ(map.dump["estado"]["vidas"][0][1], 3);
+}
+
+TEST(Later1Played, TheBurningLaserGateThrowsTheRunnerBackAndLetsItThroughOnceOff) {
+    const Session burnt(kLaserGate, 335), through(kLaserGate, 380), map(kLaserGate, 600);
+    EXPECT_EQ(times_played(burnt.dump, "snd_Atingido"), 1);
+    EXPECT_GT(times_played(burnt.dump, "snd_Parede_Laser"), 0);
+    EXPECT_LT(num(only(burnt.dump, "Jogador"), "x"), kGateX - kGateHalfWidth - 50);
+    EXPECT_GT(num(only(through.dump, "Jogador"), "x"), kGateX + 100);
+    EXPECT_EQ(times_played(through.dump, "snd_Atingido"), 1);  // off: walked through unharmed
+    EXPECT_EQ(map.dump["room"], "rm_Menu_Fases_Mundo_5");
+    EXPECT_EQ(map.dump["estado"]["fase_terminada"][9][4], 1);
     EXPECT_EQ(map.dump["estado"]["vidas"][0][1], 3);
 }
 

@@ -29,6 +29,7 @@ struct Lugar {
 const Lugar kLugares[] = {
     {"Botao_Destruidor_Chao", com(kCandyTardias, "rm_Fase_Mushroom_1")},
     {"Chao_Destruido", com(kCandyTardias, "rm_Fase_Mushroom_1")},
+    {"Laser_Porta", {"rm_Fase_Kids_10"}},
     {"Tijolo", {"rm_Fase_Candy_7", "rm_Fase_Candy_11", "rm_Fase_Mushroom_1"}},
 };
 
