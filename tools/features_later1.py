@@ -1,5 +1,6 @@
 """The later worlds' devices. A laser gate three segments tall stands on the floor, too tall to
-jump: a runner waits while it burns and passes while it is off. The floor-destroying switch: a red switch on the floor before a row of metal
+jump: a runner waits while it burns and passes while it is off; a sweet after it slows the
+runner down while its biters come to eat it. The floor-destroying switch: a red switch on the floor before a row of metal
 tiles over a trench. Landing on the switch makes the row vanish a second later, from the
 switch's own group of tiles outward through the tiles touching them, and every tile comes back
 four seconds after it went. A player on the tiles falls into the trench, deep enough for the
@@ -37,6 +38,13 @@ def laser_gate(segments=3):
     return Feature(place, 8 * TILE)
 
 
+def sweet():
+    """A sweet on the floor: a runner crosses it slowly while its biters fly in to eat it."""
+    def place(c, x, floor, room):
+        c.add("Doce_Lerdeza", x + 4 * TILE, floor - TILE // 2, name="slowing sweet")
+    return Feature(place, 8 * TILE)
+
+
 def run_out():
     """Flat floor after the last device, where the end's snail walks its round."""
     return Feature(lambda c, x, floor, room: None, 8 * TILE)
@@ -45,7 +53,7 @@ def run_out():
 CANDY = lambda: [floor_switch(), run_out()]  # the six later Candy rooms keep one layout
 
 ROOMS = {f"rm_Fase_Candy_{n}": CANDY for n in range(7, 13)}
-ROOMS["rm_Fase_Kids_10"] = lambda: [laser_gate(), run_out()]
+ROOMS["rm_Fase_Kids_10"] = lambda: [laser_gate(), sweet(), run_out()]
 ROOMS["rm_Fase_Mushroom_1"] = lambda: [floor_switch(), run_out()]
 
 

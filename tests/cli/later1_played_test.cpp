@@ -81,7 +81,7 @@ TEST(Later1Played, TheFloorIsBackAndTheLevelIsCleared) {
 }
 
 TEST(Later1Played, TheBurningLaserGateThrowsTheRunnerBackAndLetsItThroughOnceOff) {
-    const Session burnt(kLaserGate, 335), through(kLaserGate, 380), map(kLaserGate, 600);
+    const Session burnt(kLaserGate, 335), through(kLaserGate, 380), map(kLaserGate, 680);
     EXPECT_EQ(times_played(burnt.dump, "snd_Atingido"), 1);
     EXPECT_GT(times_played(burnt.dump, "snd_Parede_Laser"), 0);
     EXPECT_LT(num(only(burnt.dump, "Jogador"), "x"), kGateX - kGateHalfWidth - 50);
@@ -90,6 +90,19 @@ TEST(Later1Played, TheBurningLaserGateThrowsTheRunnerBackAndLetsItThroughOnceOff
     EXPECT_EQ(map.dump["room"], "rm_Menu_Fases_Mundo_5");
     EXPECT_EQ(map.dump["estado"]["fase_terminada"][9][4], 1);
     EXPECT_EQ(map.dump["estado"]["vidas"][0][1], 3);
+}
+
+TEST(Later1Played, TheSweetHoldsTheRunnerToThreePixelsAndItsBitersEatIt) {
+    const Session in(kLaserGate, 420), later(kLaserGate, 430), eaten(kLaserGate, 500);
+    EXPECT_EQ(num(only(later.dump, "Jogador"), "x") - num(only(in.dump, "Jogador"), "x"), 30);
+    EXPECT_EQ(times_played(in.dump, "snd_Canhao"), 1);
+    EXPECT_EQ(instances_of(in.dump, "Barnacle_Doce").size(), 4u);
+    for (const json& b : instances_of(in.dump, "Barnacle_Doce"))
+        EXPECT_EQ(b["fields"]["alvo"], only(in.dump, "Doce_Lerdeza")["id"]);
+    EXPECT_TRUE(instances_of(eaten.dump, "Doce_Lerdeza").empty());
+    EXPECT_EQ(instances_of(eaten.dump, "Inimigo_Destruido").size(), 1u);
+    EXPECT_EQ(times_played(eaten.dump, "snd_Canhao"), 1);
+    EXPECT_EQ(times_played(eaten.dump, "snd_Atingido"), 1);  // only the gate's
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ const Lugar kLugares[] = {
     {"Botao_Destruidor_Chao", com(kCandyTardias, "rm_Fase_Mushroom_1")},
     {"Chao_Destruido", com(kCandyTardias, "rm_Fase_Mushroom_1")},
     {"Laser_Porta", {"rm_Fase_Kids_10"}},
+    {"Doce_Lerdeza", {"rm_Fase_Kids_10"}},
     {"Tijolo", {"rm_Fase_Candy_7", "rm_Fase_Candy_11", "rm_Fase_Mushroom_1"}},
 };
 
