@@ -197,7 +197,7 @@ class ClearedFromTheEntryScreen : public ::testing::TestWithParam<Cleared> {
                 replay_script("level_cleared_from_the_entry_screen.moves") + "'",
             frames);
     }
-    static constexpr int kFadingOut = 12, kInTheLevel = 30, kCompleted = 380, kOnTheMap = 440;
+    static constexpr int kFadingOut = 12, kInTheLevel = 30, kCompleted = 520, kOnTheMap = 580;
 };
 
 TEST_P(ClearedFromTheEntryScreen, TheEntryScreenFadesIntoTheLevel) {
