@@ -32,11 +32,14 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text
                                            SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ONE,
                                            SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
     subtract_supported_ = SDL_SetRenderDrawBlendMode(renderer_, subtract_) == 0;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (shade_) SDL_DestroyTexture(shade_);
     for (SDL_Texture* s : surfaces_)
         if (s) SDL_DestroyTexture(s);
 }
@@ -346,8 +349,45 @@ void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double y
     if (!texture || id == target_) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (software_ && blend_ == engine::BlendMode::Multiply && !unseen() && tint == engine::kWhite)
+        if (SDL_Texture* shade = as_shade(texture, w, h)) {
+            blend_ = engine::BlendMode::Normal;
+            draw(Quad{shade, SDL_Rect{0, 0, w, h}, double(w), double(h), 0, 0}, x, y, xscale,
+                 yscale, 0, tint, alpha);
+            blend_ = engine::BlendMode::Multiply;
+            return;
+        }
     draw(Quad{texture, SDL_Rect{0, 0, w, h}, double(w), double(h), 0, 0}, x, y, xscale, yscale, 0,
          tint, alpha);
+}
+
+// The software renderer multiplies a picture into the screen one pixel and one channel at a
+// time, but blends one by its alpha with vector instructions. An opaque grey surface multiplies
+// the screen exactly as black at the opposite alpha blended over it, so there it is drawn that
+// way: the same picture at a fraction of the cost for a screen-sized veil.
+SDL_Texture* SdlCanvas::as_shade(SDL_Texture* texture, int w, int h) {
+    shade_pixels_.resize(std::size_t(w) * std::size_t(h));
+    SDL_SetRenderTarget(renderer_, texture);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           shade_pixels_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, surface(target_));
+    if (!read) return nullptr;
+    for (Uint32& p : shade_pixels_) {
+        const Uint32 r = (p >> 16) & 0xff;
+        if (p >> 24 != 0xff || ((p >> 8) & 0xff) != r || (p & 0xff) != r) return nullptr;
+        p = (0xff - r) << 24;
+    }
+    int sw = 0, sh = 0;
+    if (shade_) SDL_QueryTexture(shade_, nullptr, nullptr, &sw, &sh);
+    if (sw != w || sh != h) {
+        if (shade_) SDL_DestroyTexture(shade_);
+        shade_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   w, h);
+        if (!shade_) return nullptr;
+        SDL_SetTextureScaleMode(shade_, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(shade_, nullptr, shade_pixels_.data(), w * 4);
+    return shade_;
 }
 
 }  // namespace platform
