@@ -40,6 +40,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text
 SdlCanvas::~SdlCanvas() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (shade_) SDL_DestroyTexture(shade_);
+    if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
     for (SDL_Texture* s : surfaces_)
         if (s) SDL_DestroyTexture(s);
 }
@@ -351,6 +352,12 @@ void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double y
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     if (software_ && blend_ == engine::BlendMode::Multiply && !unseen() && tint == engine::kWhite)
         if (SDL_Texture* shade = as_shade(texture, w, h)) {
+            if (SDL_Texture* stretched = stretched_shade(w, h, xscale, yscale)) {
+                shade = stretched;
+                w = int(std::lround(w * xscale));
+                h = int(std::lround(h * yscale));
+                xscale = yscale = 1;
+            }
             blend_ = engine::BlendMode::Normal;
             draw(Quad{shade, SDL_Rect{0, 0, w, h}, double(w), double(h), 0, 0}, x, y, xscale,
                  yscale, 0, tint, alpha);
@@ -388,6 +395,29 @@ SDL_Texture* SdlCanvas::as_shade(SDL_Texture* texture, int w, int h) {
     }
     SDL_UpdateTexture(shade_, nullptr, shade_pixels_.data(), w * 4);
     return shade_;
+}
+
+// Stretched and blended in one draw, a picture goes through a whole new surface of the
+// stretched size, made, cleared and freed again each time; stretched alone it goes straight
+// onto a target kept for it, which is then blended unstretched.
+SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double yscale) {
+    const int sw = int(std::lround(w * xscale)), sh = int(std::lround(h * yscale));
+    if (sw <= w || sh <= h || sw != w * xscale || sh != h * yscale) return nullptr;
+    int kw = 0, kh = 0;
+    if (shade_stretched_) SDL_QueryTexture(shade_stretched_, nullptr, nullptr, &kw, &kh);
+    if (kw != sw || kh != sh) {
+        if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
+        shade_stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, sw, sh);
+        if (!shade_stretched_) return nullptr;
+    }
+    SDL_SetTextureBlendMode(shade_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(shade_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(shade_, 255);
+    SDL_SetRenderTarget(renderer_, shade_stretched_);
+    SDL_RenderCopy(renderer_, shade_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, surface(target_));
+    return shade_stretched_;
 }
 
 }  // namespace platform
