@@ -34,6 +34,8 @@ CAVE_TORCH_EVERY = 10 * TILE  # a cave's torches light most of its floor
 DECORATION = {"Ice": "Items_Ambiente_Gelo"}
 DECORATION_DEPTH = 50  # behind the players
 
+PARALLAX = (("spr_Fundo_Colinas", 540), ("spr_Fundo_Arbustos", 360))  # far, near: their heights
+
 VIEW_W = 1920
 STAGE = 15 * TILE  # from one ledge of the climb to the next
 LADDERS = (7 * TILE, 19 * TILE)  # the two columns the ladders alternate between
@@ -60,11 +62,19 @@ def decorations(c, room, kind):
         x += step
 
 
+def parallax(c, room, floor):
+    """The far hills and the near bushes in front of the sky, their feet hidden behind the
+    floor, scrolled by the room's Fundo."""
+    room.backgrounds = [(sprite, floor - height + TILE) for sprite, height in PARALLAX]
+    c.add("Fundo", 0, 0, name="parallax")
+
+
 def weather(c, x, floor, room):
     cave, snow, night = room.music == CAVE, room.music == SNOW, room.music == NIGHT
     if not cave and not night:
         c.add("Nuvens", 0, 0, name="clouds",
               properties=[prop("max_y_nuvem", "float", max(540, floor - 700))])
+        parallax(c, room, floor)
     if night:
         c.add("Estrelas", 0, 0, name="stars")
     if room.name in RAINY:
@@ -105,6 +115,7 @@ def climb(c, x, floor, room):
     snail(c, 24 * TILE + TILE // 2, floor)
     earth_block(c, 16 * TILE, floor)
     c.add("Nuvens", 0, 0, name="clouds", properties=[prop("max_y_nuvem", "float", floor)])
+    parallax(c, room, floor)
 
     stages = (floor - STAGE) // STAGE
     cherry_stages = (stages // 4, stages // 2 + 1, 3 * stages // 4 + 1)

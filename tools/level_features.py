@@ -33,6 +33,9 @@ class RoomInfo:
     landmarks: object = None  # level_objects.Landmarks, filled in before place() runs
     width: int = 0  # the room's width, filled in before place() runs
     height: int = 0
+    # Image layers drawn in front of the sky, far first, as (sprite, top edge): a module that
+    # scrolls them sets them while it places its objects.
+    backgrounds: List[Tuple[str, int]] = field(default_factory=list)
 
 
 @dataclass

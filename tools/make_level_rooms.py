@@ -217,11 +217,15 @@ def course_room(world, level, starts, ice):
 
     view_x = min(max(first_x - VIEW_W / 2, 0), width - VIEW_W)
     view_y = min(max(start_y - VIEW_H / 2, 0), height - VIEW_H)
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/%s.svg" % WORLDS[world_index][2], "x": 0, "y": 0,
-           "offsetx": 0, "offsety": max(0, floor - VIEW_H), "opacity": 1, "visible": True,
-           "repeatx": True, "repeaty": False}
-    layers = [sky, object_layer(2, c.items, name=MARK)]
+    layers = []
+    for name_of, sprite, top in ([("sky", WORLDS[world_index][2], max(0, floor - VIEW_H))] +
+                                 [("background %d" % k, sprite, top)
+                                  for k, (sprite, top) in enumerate(room.backgrounds, start=1)]):
+        layers.append({"id": len(layers) + 1, "name": name_of, "type": "imagelayer",
+                       "image": "../sprites/standin/%s.svg" % sprite, "x": 0, "y": 0,
+                       "offsetx": 0, "offsety": top, "opacity": 1, "visible": True,
+                       "repeatx": True, "repeaty": False})
+    layers.append(object_layer(len(layers) + 1, c.items, name=MARK))
     data = tiled_map(width, height, TILE, number, WORLDS[world_index][3], layers,
                      extra_properties=[prop("view_x", "float", view_x),
                                        prop("view_y", "float", view_y)])

@@ -1158,6 +1158,18 @@ def look_background(e, st, i, n, w, h, c):
     return out
 
 
+def look_parallax(e, st, i, n, w, h, c):
+    """A background layer in front of the sky: a silhouette along the bottom over clear air,
+    repeating seamlessly in x."""
+    crest, bumps = h * st.get("crest", 0.5), st.get("bumps", 3)
+    out = [poly(wave(w, crest, h * 0.12, bumps, 0) + [(w, h), (0, h)], c)]
+    leaves = st.get("leaves", 0)
+    for k in range(leaves):
+        cx = w * (k + 0.5) / leaves
+        out.append(circle(cx, crest + h * 0.1, h * 0.12, shade(c, 0.15)))
+    return out
+
+
 def look_tileset(e, st, i, n, w, h, c):
     col = st.get("colour", "#7CB342")
     tile, margin, spacing = st["tile"], st["margin"], st["spacing"]
@@ -1332,7 +1344,7 @@ def look_levelbutton(e, st, i, n, w, h, c):
 
 LOOKS = {name[5:]: fn for name, fn in globals().items() if name.startswith("look_")}
 NO_FRAME_MARK = {"hudstrip", "glyphs", "touch", "controls", "bars", "crystals", "heads", "flags", "button",
-                 "levelbutton", "pauseicon", "arrowblock", "background", "tileset", "deco", "qblock", "metal",
+                 "levelbutton", "pauseicon", "arrowblock", "background", "parallax", "tileset", "deco", "qblock", "metal",
                  "laser", "turret", "fireball", "cherry", "grass", "house", "tree", "node", "portal",
                  "snowpath", "igloo", "pine", "mosspath", "mushroomhouse", "giantmushroom", "frosting",
                  "gingerbread", "lollipop", "playmat", "toyblocks", "balloons"}

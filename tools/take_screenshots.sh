@@ -118,6 +118,10 @@ shot rising_lava 545 "$(cat "$root/tests/replays/mushroom_10_lava.moves")" "${on
     $(level rm_Fase_Mushroom_10 9 2)
 # shellcheck disable=SC2046
 shot clouds 120 $'5 key down G\n6 key up G' "${one[@]}" $(level rm_Fase_Mushroom_11 10 2)
+# The far hills and near bushes in front of the sky, left behind by a runner.
+# shellcheck disable=SC2046
+shot parallax 150 $'5 key down G\n6 key up G\n20 key down D\n20 key down Right' "${one[@]}" \
+    $(level rm_Fase_GreenLands_1 0 0)
 # A plane over the drop of the flown Ice level, its fuel bar shown, a fuel can ahead.
 shot airplane_flight 1090 "$(cat "$root/tests/replays/ice_8_flown.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Ice_8 --set numero_fase_selecionada=7 \

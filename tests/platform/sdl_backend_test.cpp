@@ -350,6 +350,38 @@ TEST_F(SdlBackendTest, SubtractingCutsHolesInAVeil) {
     EXPECT_TRUE(near(image.at(250, 50), kBlue));
 }
 
+// A small veil stretched over the whole screen and multiplied into it, lighter where a light
+// was added: grey, and tinted, which the software renderer draws each its own way. Every
+// renderer shows the same.
+TEST_F(SdlBackendTest, AStretchedVeilMultipliesTheScreenAlikeOnEveryRenderer) {
+    struct Caso {
+        engine::Color veu, escuro;
+    };
+    for (const char* driver : {"", "software"}) {
+        SCOPED_TRACE(driver);
+        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        reopen(1920, 1080);
+        unsetenv("SDL_RENDER_DRIVER");
+        const int veil = canvas().surface_create(240, 135);
+        for (const Caso& c :
+             {Caso{{64, 64, 64}, {50, 25, 13}}, Caso{{128, 255, 64}, {100, 100, 13}}}) {
+            backend_->begin_frame(engine::Color{200, 100, 50});
+            canvas().surface_target(veil);
+            canvas().surface_clear(c.veu, 1);
+            canvas().set_blend(engine::BlendMode::Add);
+            canvas().rect(10, 10, 40, 40, engine::kWhite, 1);
+            canvas().set_blend(engine::BlendMode::Multiply);
+            canvas().surface_target(0);
+            canvas().surface_draw(veil, 0, 0, 8, 8);
+            canvas().set_blend(engine::BlendMode::Normal);
+            const auto image = shot();
+            EXPECT_TRUE(near(image.at(1000, 800), c.escuro));
+            EXPECT_TRUE(near(image.at(200, 200), engine::Color{200, 100, 50}));
+            EXPECT_TRUE(near(image.at(1919, 1079), c.escuro));
+        }
+    }
+}
+
 TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
     platform::SdlOptions options;
     options.hidden_window = true;

@@ -32,11 +32,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text
                                            SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ONE,
                                            SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
     subtract_supported_ = SDL_SetRenderDrawBlendMode(renderer_, subtract_) == 0;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (shade_) SDL_DestroyTexture(shade_);
+    if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
     for (SDL_Texture* s : surfaces_)
         if (s) SDL_DestroyTexture(s);
 }
@@ -346,8 +350,74 @@ void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double y
     if (!texture || id == target_) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (software_ && blend_ == engine::BlendMode::Multiply && !unseen() && tint == engine::kWhite)
+        if (SDL_Texture* shade = as_shade(texture, w, h)) {
+            if (SDL_Texture* stretched = stretched_shade(w, h, xscale, yscale)) {
+                shade = stretched;
+                w = int(std::lround(w * xscale));
+                h = int(std::lround(h * yscale));
+                xscale = yscale = 1;
+            }
+            blend_ = engine::BlendMode::Normal;
+            draw(Quad{shade, SDL_Rect{0, 0, w, h}, double(w), double(h), 0, 0}, x, y, xscale,
+                 yscale, 0, tint, alpha);
+            blend_ = engine::BlendMode::Multiply;
+            return;
+        }
     draw(Quad{texture, SDL_Rect{0, 0, w, h}, double(w), double(h), 0, 0}, x, y, xscale, yscale, 0,
          tint, alpha);
+}
+
+// The software renderer multiplies a picture into the screen one pixel and one channel at a
+// time, but blends one by its alpha with vector instructions. An opaque grey surface multiplies
+// the screen exactly as black at the opposite alpha blended over it, so there it is drawn that
+// way: the same picture at a fraction of the cost for a screen-sized veil.
+SDL_Texture* SdlCanvas::as_shade(SDL_Texture* texture, int w, int h) {
+    shade_pixels_.resize(std::size_t(w) * std::size_t(h));
+    SDL_SetRenderTarget(renderer_, texture);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           shade_pixels_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, surface(target_));
+    if (!read) return nullptr;
+    for (Uint32& p : shade_pixels_) {
+        const Uint32 r = (p >> 16) & 0xff;
+        if (p >> 24 != 0xff || ((p >> 8) & 0xff) != r || (p & 0xff) != r) return nullptr;
+        p = (0xff - r) << 24;
+    }
+    int sw = 0, sh = 0;
+    if (shade_) SDL_QueryTexture(shade_, nullptr, nullptr, &sw, &sh);
+    if (sw != w || sh != h) {
+        if (shade_) SDL_DestroyTexture(shade_);
+        shade_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   w, h);
+        if (!shade_) return nullptr;
+        SDL_SetTextureScaleMode(shade_, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(shade_, nullptr, shade_pixels_.data(), w * 4);
+    return shade_;
+}
+
+// Stretched and blended in one draw, a picture goes through a whole new surface of the
+// stretched size, made, cleared and freed again each time; stretched alone it goes straight
+// onto a target kept for it, which is then blended unstretched.
+SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double yscale) {
+    const int sw = int(std::lround(w * xscale)), sh = int(std::lround(h * yscale));
+    if (sw <= w || sh <= h || sw != w * xscale || sh != h * yscale) return nullptr;
+    int kw = 0, kh = 0;
+    if (shade_stretched_) SDL_QueryTexture(shade_stretched_, nullptr, nullptr, &kw, &kh);
+    if (kw != sw || kh != sh) {
+        if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
+        shade_stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, sw, sh);
+        if (!shade_stretched_) return nullptr;
+    }
+    SDL_SetTextureBlendMode(shade_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(shade_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(shade_, 255);
+    SDL_SetRenderTarget(renderer_, shade_stretched_);
+    SDL_RenderCopy(renderer_, shade_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, surface(target_));
+    return shade_stretched_;
 }
 
 }  // namespace platform

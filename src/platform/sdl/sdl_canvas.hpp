@@ -78,6 +78,8 @@ class SdlCanvas final : public engine::Canvas {
     void set_draw_colour(engine::Color color, double alpha);
     void fill(engine::Color color, double alpha);
     SDL_Texture* surface(int id) const;
+    SDL_Texture* as_shade(SDL_Texture* texture, int w, int h);
+    SDL_Texture* stretched_shade(int w, int h, double xscale, double yscale);
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
@@ -88,6 +90,10 @@ class SdlCanvas final : public engine::Canvas {
     engine::BlendMode blend_ = engine::BlendMode::Normal;
     SDL_BlendMode subtract_;
     bool subtract_supported_ = false;
+    bool software_ = false;                   // the renderer draws with the processor
+    SDL_Texture* shade_ = nullptr;            // a grey surface as black over the screen, there
+    SDL_Texture* shade_stretched_ = nullptr;  // that black stretched to the screen's size
+    std::vector<Uint32> shade_pixels_;
     std::vector<SDL_Texture*> surfaces_;  // by id - 1; null once freed (ids are not reused)
     int target_ = 0;
     std::vector<SDL_Vertex> vertices_;

@@ -8,6 +8,9 @@
 
 #include "assets/asset_test_support.hpp"
 #include "game/level/salas_fase.hpp"
+#include "game/player/jogador.hpp"
+#include "game/state/estado_jogo.hpp"
+#include "support/real_game.hpp"
 
 namespace game {
 namespace {
@@ -73,7 +76,8 @@ std::map<std::string, Salas> esperado() {
         {"Items_Ambiente_Gelo", do_mundo("Ice", juntar({kReservadas, kCavernas}))},
         {"Items_Ambiente", todas_menos({sem_decoracao_comum})},
         {"Lava_Subindo", {}},  // made by the start code of the climb, never placed
-        {"Fundo", {}},         // the stand-in rooms have a single background layer
+        // The open air has hills and bushes in front of its sky.
+        {"Fundo", juntar({todas_menos({kReservadas, kCavernas, kNoites})})},
     };
 }
 
@@ -153,6 +157,49 @@ TEST(SalasAtmosfera, TheClimbsLaddersEachReachALedgeAndTheEndIsAtTheTop) {
     bool em_pe = false;
     for (const Peca& l : ledges) em_pe |= fim->x >= l.x && fim->x < l.x + l.w && l.y == fim->y + 1;
     EXPECT_TRUE(em_pe);
+}
+
+// Walked well into the level, the far hills stand at nine tenths of the camera's left edge and
+// the near bushes at seven tenths plus 100, each picture repeated from there across the view.
+TEST(SalasAtmosfera, TheHillsAndBushesOfAnOpenAirLevelScrollSlowerThanTheCamera) {
+    for (const char* nome : {"rm_Fase_GreenLands_1", "rm_Fase_Ice_4"}) {
+        SCOPED_TRACE(nome);
+        testsupport::RealGame g;
+        const SalaFase* sala = sala_fase(nome);
+        ASSERT_NE(sala, nullptr);
+        Estado_Jogo& e = g.jogo.estado;
+        e.jogador = {1, 0, 0, 0};
+        e.mundo_selecionado = e.mundo_Atual = sala->mundo;
+        e.numero_fase_selecionada = sala->fase;
+        g.world->enter_room(nome);
+        g.quadro();
+        Jogador* j = g.world->first<Jogador>();
+        ASSERT_NE(j, nullptr);
+        j->x += 2000;
+        for (int i = 0; i < 60; ++i) g.quadro();
+        const double esquerda = g.world->view().area.left();
+        ASSERT_GT(esquerda, 1000);
+        const std::vector<engine::Background>& camadas = g.world->backgrounds();
+        ASSERT_EQ(camadas.size(), 3u);
+        EXPECT_EQ(camadas[0].offset_x, 0);
+        EXPECT_DOUBLE_EQ(camadas[1].offset_x, 0.9 * esquerda);
+        EXPECT_DOUBLE_EQ(camadas[2].offset_x, 0.7 * esquerda + 100);
+        for (int k : {1, 2}) {
+            const engine::SpriteId figura = camadas[k].def.sprite;
+            const double largura = g.world->sprites().get(figura).width;
+            EXPECT_EQ(largura, 1920);
+            std::vector<double> xs;
+            for (const auto& s : g.tela.sprites)
+                if (s.sprite == figura) xs.push_back(s.x);
+            ASSERT_GE(xs.size(), 1u) << k;
+            EXPECT_LE(xs.front(), esquerda);
+            EXPECT_GE(xs.back() + largura, esquerda + 1920);
+            for (double x : xs) {
+                const double resto = std::fmod(x - camadas[k].offset_x, largura);
+                EXPECT_NEAR(std::min(std::abs(resto), largura - std::abs(resto)), 0, 1e-6) << x;
+            }
+        }
+    }
 }
 
 }  // namespace
