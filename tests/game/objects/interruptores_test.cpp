@@ -41,16 +41,17 @@ TEST(GatilhosTiles, HidingTwiceOrShowingTheShownLayerChangesNothing) {
          {Caso{"Desativar_Tiles", true, false}, Caso{"Desativar_Tiles", false, false},
           Caso{"Ativar_Tiles", true, true}, Caso{"Ativar_Tiles", false, true}}) {
         FaseObjetos f;
-        engine::TileLayer& frente = f.world->tile_layer_create(game::kProfundidadeTilesFrente);
-        engine::TileLayer& fundo = f.world->tile_layer_create(1000);
-        frente.visible = c.antes;
+        // A layer made after another may move it: each is found again by its depth.
+        f.world->tile_layer_create(game::kProfundidadeTilesFrente);
+        f.world->tile_layer_create(1000);
+        f.world->tile_layer_at_depth(game::kProfundidadeTilesFrente)->visible = c.antes;
         f.criar(c.gatilho, 980, 900);
         f.jogador(0, 1000, 980);
         for (int i = 0; i < 3; ++i) {  // touched on three frames running
             f.quadro();
             EXPECT_EQ(f.world->tile_layer_at_depth(-2)->visible, c.depois) << c.gatilho;
         }
-        EXPECT_TRUE(fundo.visible) << c.gatilho;
+        EXPECT_TRUE(f.world->tile_layer_at_depth(1000)->visible) << c.gatilho;
     }
 }
 
