@@ -15,19 +15,24 @@ for exe in "$@"; do
     done
 done
 for i in "${!pids[@]}"; do
-    wait "${pids[$i]}" || died=1
+    ok=1
+    wait "${pids[$i]}" || ok=0
     log=${logs[$i]}
     n=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
     f=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
     passed=$((passed + ${n:-0}))
     failed=$((failed + ${f:-0}))
-    if [ -n "$f" ] || ! grep -q '^\[  PASSED  \]' "$log"; then
+    if [ -n "$f" ] || ((!ok)); then
         cat "$log"
+    fi
+    # A process can fail after its summary, as a leak check at exit does.
+    if ((!ok)) && [ -z "$f" ]; then
+        died=1
     fi
     rm -f "$log"
 done
 if ((died && failed == 0)); then
-    echo "run_tests: a test process died before its summary" >&2
+    echo "run_tests: a test process failed outside its tests (a crash or a check at exit)" >&2
     failed=1
 fi
 echo "$passed passed, $failed failed"
