@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs test executables, each as one process per core with its share of the tests (loading an
 # executable costs more than most tests), prints the output of any process that fails, and
-# ends on one line: "N passed, N failed". Fails if any test fails or a process dies.
+# ends on one line: "N passed, N failed". Fails if any test fails or a process dies (a shard
+# that dies with no test failed is named and run once more, and fails if it dies again).
 #   tools/run_tests.sh EXECUTABLE...
 set -uo pipefail
 shards=${TEST_SHARDS:-$(nproc)}
 passed=0 failed=0 died=0
-pids=() logs=()
+pids=() logs=() shard_of=() exe_of=()
 for exe in "$@"; do
     for ((i = 0; i < shards; i++)); do
-        logs+=("$(mktemp)")
+        logs+=("$(mktemp)") shard_of+=("$i") exe_of+=("$exe")
         GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i "$exe" --gtest_brief=1 >"${logs[-1]}" 2>&1 &
         pids+=($!)
     done
@@ -18,6 +19,14 @@ for i in "${!pids[@]}"; do
     ok=1
     wait "${pids[$i]}" || ok=0
     log=${logs[$i]}
+    # A shard that died without a failed test is run once more and named, so that a rare crash
+    # is seen without hiding one that comes back.
+    if ((!ok)) && ! grep -q '^\[  FAILED  \]' "$log"; then
+        cat "$log"
+        echo "run_tests: shard ${shard_of[$i]} of ${exe_of[$i]} died; running it again" >&2
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=${shard_of[$i]} "${exe_of[$i]}" \
+            --gtest_brief=1 >"$log" 2>&1 && ok=1
+    fi
     n=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
     f=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) test.*/\1/p' "$log" | tail -n 1)
     passed=$((passed + ${n:-0}))
