@@ -62,7 +62,9 @@ TEST(Bolhador, PushesAPlayerInItsColumnByThreeUpToFifteen) {
         j->pulo = 0;
         f.b->on_step();
         EXPECT_DOUBLE_EQ(j->vs, c.vs_depois) << c.escala << " " << c.y_jogador << " " << c.vs_antes;
-        if (c.escala > 0 && c.vs_depois != c.vs_antes) EXPECT_EQ(j->pulo, 1);
+        if (c.escala > 0 && c.vs_depois != c.vs_antes) {
+            EXPECT_EQ(j->pulo, 1);
+        }
     }
 }
 

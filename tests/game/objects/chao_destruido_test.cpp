@@ -92,7 +92,9 @@ TEST(ChaoDestruido, TheRowGoesOutwardAQuarterSecondATileAndComesBackInOrder) {
         // A countdown started from another instance's timer in the frame that instance's timer
         // ran is counted once in that same frame when it comes later in the room's order.
         EXPECT_NEAR(foi[i] - apertado, s + s / 4 * (passo + 1), passo + 1) << i;
-        if (i > 0) EXPECT_GE(foi[i] - foi[i - 1], i < kDoGrupo ? 0 : s / 4 - 1) << i;
+        if (i > 0) {
+            EXPECT_GE(foi[i] - foi[i - 1], i < kDoGrupo ? 0 : s / 4 - 1) << i;
+        }
         EXPECT_EQ(voltou[i] - foi[i], 4 * s) << i;
     }
     EXPECT_EQ(f.tocados("snd_Parede_Metal"), kLadrilhos);

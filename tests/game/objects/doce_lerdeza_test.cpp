@@ -42,8 +42,9 @@ TEST(DoceLerdeza, AWalkerInsideItMovesAtThreePixelsAFrameAndSpeedsUpPastIt) {
     for (; f.dentro() && quadros_dentro < 100; ++quadros_dentro) {
         f.quadro();
         // Five pixels a frame come off, so a walker is down to 3 on its second frame inside.
-        if (f.dentro() && quadros_dentro >= 1)
+        if (f.dentro() && quadros_dentro >= 1) {
             EXPECT_LE(f.j->x - antes, 3 + 1e-9) << quadros_dentro;
+        }
         antes = f.j->x;
     }
     EXPECT_GT(quadros_dentro, 20);  // 70 px and the player's own width at 3 px a frame

@@ -103,10 +103,11 @@ TEST(BolaFogo, BossesAreFoundByNameAndTheImmuneKindsByTheirOwnAnswer) {
     EXPECT_FALSE(game::imune_a_bola(*caracol));
     EXPECT_TRUE(game::imune_a_bola(*blindado));
     for (const char* chefe : {"Chefao_1", "Chefao_2", "Chefe_3"})
-        if (const engine::ObjectType* t = engine::types().find(chefe))
+        if (const engine::ObjectType* t = engine::types().find(chefe)) {
             EXPECT_TRUE(
                 game::imune_a_bola(static_cast<game::Inimigo_Pai&>(*f.world->create(*t, 900, 500))))
                 << chefe;
+        }
 }
 
 TEST(BolaFogo, ItStaysHiddenTwoFramesThenShowsWithItsSound) {
