@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/enemies/inimigo_pai.hpp"
 #include "game/level/salas_fase.hpp"
@@ -11,6 +13,22 @@
 #include "support/real_game.hpp"
 
 namespace game::salatest {
+
+// A room of the game's assets by name, as its file holds it.
+inline const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
+    const engine::RoomDef* r = g.world->rooms().find(nome);
+    if (!r) throw std::runtime_error("no room " + nome);
+    return *r;
+}
+
+// The instances a room places of one type, in placement order.
+inline std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef& r,
+                                                          const std::string& tipo) {
+    std::vector<const engine::PlacedInstance*> out;
+    for (const engine::PlacedInstance& p : r.instances)
+        if (p.type == tipo) out.push_back(&p);
+    return out;
+}
 
 // The first solid row under (x, y), or the room's height when there is none.
 inline double chao_abaixo(engine::World& w, double x, double y, bool plataformas) {

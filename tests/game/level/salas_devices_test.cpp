@@ -5,11 +5,15 @@
 
 #include "engine/room.hpp"
 #include "game/level/jogadores.hpp"
+#include "game/level/sala_real.hpp"
 #include "game/objects/porta_secreta.hpp"
 #include "support/real_game.hpp"
 
 namespace game {
 namespace {
+
+using salatest::do_tipo;
+using salatest::sala;
 
 // Every level device and the rooms whose course holds it.
 struct Lugar {
@@ -42,19 +46,6 @@ const Lugar kLugares[] = {
     {"Atirador_Bombas", {"rm_Fase_GreenLands_10"}},
     {"Pedra_Rolante", {"rm_Fase_Ice_3"}},
 };
-
-const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
-    const engine::RoomDef* r = g.world->rooms().find(nome);
-    if (!r) throw std::runtime_error("no room " + nome);
-    return *r;
-}
-
-std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef& r, const char* tipo) {
-    std::vector<const engine::PlacedInstance*> out;
-    for (const engine::PlacedInstance& p : r.instances)
-        if (p.type == tipo) out.push_back(&p);
-    return out;
-}
 
 double x_do_fim(const engine::RoomDef& r) {
     const std::vector<const engine::PlacedInstance*> fim = do_tipo(r, "Final_Fase");

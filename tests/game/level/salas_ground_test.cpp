@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+using salatest::do_tipo;
+
 // Every ground enemy and the level rooms that hold it.
 struct Onde {
     const char* tipo;
@@ -35,14 +37,6 @@ const std::vector<Onde> kOnde = {
     {"Barnacle", {"rm_Fase_Mushroom_5", "rm_Fase_Candy_1", "rm_Fase_Candy_4"}, false},
     {"Jogador_De_Gelo", {"rm_Fase_Ice_5", "rm_Fase_Kids_4"}, true},
 };
-
-std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef& sala,
-                                                   const std::string& tipo) {
-    std::vector<const engine::PlacedInstance*> out;
-    for (const engine::PlacedInstance& p : sala.instances)
-        if (p.type == tipo) out.push_back(&p);
-    return out;
-}
 
 double x_do_fim(const engine::RoomDef& sala) {
     for (const engine::PlacedInstance& p : sala.instances)

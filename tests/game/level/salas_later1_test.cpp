@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/room.hpp"
+#include "game/level/sala_real.hpp"
 #include "support/real_game.hpp"
 
 namespace game {
 namespace {
+
+using salatest::do_tipo;
+using salatest::sala;
 
 const std::vector<const char*> kCandyTardias = {"rm_Fase_Candy_7",  "rm_Fase_Candy_8",
                                                 "rm_Fase_Candy_9",  "rm_Fase_Candy_10",
@@ -33,19 +37,6 @@ const Lugar kLugares[] = {
     {"Doce_Lerdeza", {"rm_Fase_Kids_10"}},
     {"Tijolo", {"rm_Fase_Candy_7", "rm_Fase_Candy_11", "rm_Fase_Mushroom_1"}},
 };
-
-const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
-    const engine::RoomDef* r = g.world->rooms().find(nome);
-    if (!r) throw std::runtime_error("no room " + nome);
-    return *r;
-}
-
-std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef& r, const char* tipo) {
-    std::vector<const engine::PlacedInstance*> out;
-    for (const engine::PlacedInstance& p : r.instances)
-        if (p.type == tipo) out.push_back(&p);
-    return out;
-}
 
 int numero(const engine::PlacedInstance& p) {
     for (const auto& [campo, valor] : p.params)

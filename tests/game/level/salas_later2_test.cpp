@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "engine/room.hpp"
+#include "game/level/sala_real.hpp"
 #include "support/real_game.hpp"
 
 namespace game {
 namespace {
+
+using salatest::do_tipo;
+using salatest::sala;
 
 // Every later-world carrier and teleporter and the rooms whose course holds it.
 struct Lugar {
@@ -23,19 +27,6 @@ const Lugar kLugares[] = {
     {"Caixa_Desaparece", {"rm_Fase_Kids_11"}},
     {"Bolhador", {"rm_Fase_Kids_11"}},
 };
-
-const engine::RoomDef& sala(const testsupport::RealGame& g, const std::string& nome) {
-    const engine::RoomDef* r = g.world->rooms().find(nome);
-    if (!r) throw std::runtime_error("no room " + nome);
-    return *r;
-}
-
-std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef& r, const char* tipo) {
-    std::vector<const engine::PlacedInstance*> out;
-    for (const engine::PlacedInstance& p : r.instances)
-        if (p.type == tipo) out.push_back(&p);
-    return out;
-}
 
 TEST(SalasLater2, EveryCarrierStandsInItsRoomsBetweenTheStartAndTheEnd) {
     testsupport::RealGame g;
