@@ -13,6 +13,7 @@
 #include "assets/json_file.hpp"
 #include "engine/instance.hpp"
 #include "engine/object_type.hpp"
+#include "engine/timeline.hpp"
 
 namespace assets {
 namespace {
@@ -516,6 +517,8 @@ class RoomReader {
                         statement(engine::PlacedStatement::Kind::FollowView));
             } else if (p.name.rfind("timer_", 0) == 0) {
                 placed.statements.push_back(timer_statement(p, label));
+            } else if (p.name == "timeline") {
+                placed.statements.push_back(timeline_statement(p, label));
             } else if (p.name.rfind("path", 0) == 0) {
                 if (!path_statement) {
                     path_statement = statement(engine::PlacedStatement::Kind::StartPath);
@@ -578,6 +581,18 @@ class RoomReader {
         engine::PlacedStatement s = statement(engine::PlacedStatement::Kind::SetTimer);
         s.timer = timer;
         s.frames = number_property(p, label) * (seconds ? room_.speed : 1);
+        return s;
+    }
+
+    // A room gives an instance a timeline by name; the instance decides when it runs.
+    engine::PlacedStatement timeline_statement(const Property& p, const std::string& label) const {
+        if (!std::holds_alternative<std::string>(p.value))
+            fail_at(label, "property \"timeline\": expected the name of a timeline");
+        const std::string& name = std::get<std::string>(p.value);
+        if (!engine::timelines().find(name))
+            fail_at(label, "property \"timeline\": unknown timeline \"" + name + "\"");
+        engine::PlacedStatement s = statement(engine::PlacedStatement::Kind::GiveTimeline);
+        s.path = name;
         return s;
     }
 

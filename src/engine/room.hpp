@@ -26,11 +26,11 @@ struct PathDef {
 
 // A statement a room runs on one placed instance after its creation parameters.
 struct PlacedStatement {
-    enum class Kind { SetTimer, StartPath, FollowView };
+    enum class Kind { SetTimer, StartPath, FollowView, GiveTimeline };
     Kind kind = Kind::SetTimer;
     int timer = 0;
     double frames = 0;     // SetTimer: already in frames
-    std::string path;      // StartPath: the room's path by name
+    std::string path;      // StartPath: the room's path by name; GiveTimeline: the timeline
     double speed = 0;      // StartPath
     int path_end = 0;      // StartPath: a PathEnd
     bool absolute = true;  // StartPath

@@ -1,11 +1,17 @@
 #include "engine/timeline.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/instance.hpp"
 #include "engine/numbers.hpp"
 
 namespace engine {
+
+TimelineDef& TimelineDef::at(int frame, Action action) {
+    moments[frame].push_back(std::move(action));
+    return *this;
+}
 
 TimelineDef& TimelineRegistry::add(const std::string& name) {
     TimelineDef& t = timelines_[name];
@@ -18,8 +24,24 @@ const TimelineDef* TimelineRegistry::find(const std::string& name) const {
     return it == timelines_.end() ? nullptr : &it->second;
 }
 
+TimelineRegistry& timelines() {
+    static TimelineRegistry registry;
+    return registry;
+}
+
+TimelineDecl::TimelineDecl(const std::string& name,
+                           const std::function<void(TimelineDef&)>& describe) {
+    if (timelines().find(name)) throw std::logic_error("timeline declared twice: " + name);
+    TimelineDef& t = timelines().add(name);
+    if (describe) describe(t);
+}
+
 void timeline_start(Instance& inst, const TimelineDef& tl, double speed, bool loop) {
     inst.timeline = TimelineState{&tl, 0, speed, true, loop};
+}
+
+void timeline_give(Instance& inst, const TimelineDef& tl) {
+    inst.timeline = TimelineState{&tl, 0, 1, false, false};
 }
 
 void timeline_advance(Instance& inst) {

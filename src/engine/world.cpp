@@ -25,7 +25,7 @@ World::World(const WorldSetup& setup)
     : sprites_(setup.sprites),
       sounds_(setup.sounds),
       rooms_(setup.rooms),
-      timelines_(setup.timelines ? setup.timelines : &no_timelines_),
+      timelines_(setup.timelines ? setup.timelines : &engine::timelines()),
       device_(setup.device),
       audio_(*setup.sounds, null_audio_),
       random_(setup.seed),
@@ -123,6 +123,9 @@ void World::place(const PlacedInstance& placed) {
             case PlacedStatement::Kind::StartPath:
                 if (const PathDef* p = path(s.path))
                     path_start(*inst, *p, s.speed, PathEnd(s.path_end), s.absolute);
+                break;
+            case PlacedStatement::Kind::GiveTimeline:
+                if (const TimelineDef* t = timelines_->find(s.path)) timeline_give(*inst, *t);
                 break;
         }
     }

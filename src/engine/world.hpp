@@ -52,7 +52,7 @@ struct WorldSetup {
     const SpriteRegistry* sprites = nullptr;
     const SoundRegistry* sounds = nullptr;
     const RoomRegistry* rooms = nullptr;
-    const TimelineRegistry* timelines = nullptr;  // optional
+    const TimelineRegistry* timelines = nullptr;  // the game's own when not given
     DeviceServices device;
     std::uint64_t seed = 1;
 };
@@ -221,7 +221,6 @@ class World {
     const SoundRegistry* sounds_;
     const RoomRegistry* rooms_;
     const TimelineRegistry* timelines_;
-    TimelineRegistry no_timelines_;
     DeviceServices device_;
     NullAudioOut null_audio_;
     NoAds no_ads_;

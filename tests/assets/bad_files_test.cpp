@@ -50,6 +50,15 @@ TEST(BadRoomFiles, AnUnknownObjectTypeNamesTheObject) {
                "rm_Ruim.tmj: object 7 \"coisa\" (Nao_Existe): unknown object type \"Nao_Existe\""));
 }
 
+TEST(BadRoomFiles, AnUnknownTimelineNamesTheObjectAndTheTimeline) {
+    TempDir dir;
+    json o = object(5, "caixa", "Teste_Erro_Alvo", 0, 0);
+    o["properties"] = {property("timeline", "string", "tl_Nao_Existe")};
+    std::string e = room_error(dir, one_object(o));
+    EXPECT_THAT(e, HasSubstr("object 5 \"caixa\" (Teste_Erro_Alvo): property \"timeline\": "
+                             "unknown timeline \"tl_Nao_Existe\""));
+}
+
 TEST(BadRoomFiles, AnObjectWithoutATypeIsRefused) {
     TempDir dir;
     std::string e = room_error(dir, one_object(object(3, "sem tipo", "", 0, 0)));

@@ -93,3 +93,41 @@ TEST_F(Timelines, AMomentThatStopsTheTimelineEndsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A timeline the way the game declares one, for a room to hand out by name.
+const engine::TimelineDecl tl_room_given{"tl_Teste_Da_Sala", [](engine::TimelineDef& t) {
+                                             t.at(0, [](engine::Instance& i) {
+                                                  i.x += 1;
+                                              }).at(2, [](engine::Instance& i) { i.x += 10; });
+                                         }};
+
+TEST(RoomTimelines, ARoomGivesATimelineThatWaitsUntilItsInstanceStartsIt) {
+    enginetest::TestWorld tw;
+    engine::RoomDef room;
+    room.name = "rm_timeline";
+    engine::PlacedInstance p;
+    p.type = "T_TimelineActor";
+    engine::PlacedStatement give;
+    give.kind = engine::PlacedStatement::Kind::GiveTimeline;
+    give.path = "tl_Teste_Da_Sala";
+    p.statements.push_back(give);
+    room.instances.push_back(p);
+    tw.rooms.add(room);
+    tw.world->enter_room("rm_timeline");
+    auto* actor = tw.world->first<T_Actor>();
+    ASSERT_NE(actor, nullptr);
+    ASSERT_EQ(actor->timeline.timeline, engine::timelines().find("tl_Teste_Da_Sala"));
+    for (int f = 0; f < 5; ++f) tw.world->step_frame();
+    EXPECT_EQ(actor->x, 0);  // given, not running
+    engine::timeline_start(*actor, *actor->timeline.timeline);
+    for (int f = 0; f < 5; ++f) tw.world->step_frame();
+    EXPECT_EQ(actor->x, 11);
+}
+
+TEST(RoomTimelines, ATimelineDeclaredTwiceIsRefused) {
+    EXPECT_THROW(engine::TimelineDecl("tl_Teste_Da_Sala", {}), std::logic_error);
+}
+
+}  // namespace
