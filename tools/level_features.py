@@ -12,7 +12,9 @@ open `gaps` in the floor (pairs of left edge and width, relative to the stretch'
 `place(c, x, floor, room)` its objects, with `x` the stretch's start. A feature with no width
 places its objects anywhere along the course (clouds, decorations, a torch).
 
-Rooms that no module names are written exactly as before.
+Rooms that no module names are written exactly as before. A module whose family lays out a
+whole room with a tool of its own (a boss's arena) lists it in `OWN_ROOMS`, a set of room
+names, and the generator leaves that room's file alone.
 """
 
 import glob
@@ -56,6 +58,10 @@ def features_of(room):
     for module in feature_modules():
         found.extend(module.features(room))
     return found
+
+
+def rooms_made_elsewhere():
+    return set().union(*(getattr(m, "OWN_ROOMS", set()) for m in feature_modules()))
 
 
 def end_marker_at(c, x, y):

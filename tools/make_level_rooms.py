@@ -21,7 +21,7 @@ import json
 import math
 import os
 
-from level_features import RoomInfo, features_of
+from level_features import RoomInfo, features_of, rooms_made_elsewhere
 from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, ICE_PIT, ICE_PIT_W, ICE_STRETCH,
                            ICE_STRETCH_FROM_PIT, LOW_LEDGE, STEP_BLOCK, Landmarks, arena_objects,
                            course_objects)
@@ -278,9 +278,11 @@ def main():
     parser.add_argument("--force", action="store_true", help="rewrite rooms laid out by hand")
     args = parser.parse_args()
     made = 0
+    elsewhere = rooms_made_elsewhere()
     for world, _, _, _, ice in WORLDS:
         for level, starts in enumerate(STARTS[world]):
-            made += write(*course_room(world, level, starts, ice), args.force)
+            if "rm_Fase_%s_%d" % (world, level + 1) not in elsewhere:
+                made += write(*course_room(world, level, starts, ice), args.force)
     made += write(*entry_room(), args.force)
     print("wrote %d rooms" % made)
 

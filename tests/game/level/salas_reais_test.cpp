@@ -64,6 +64,10 @@ TEST_P(SalasReais, HoldsCoinsItsThreeCherriesTheBlocksAndASnail) {
         if (p.type == "Cherry") cerejas.insert(numero(p));
         blocos_de_cristal += p.type.starts_with("Bloco_Cristal_");
     }
+    if (quantos["Chefao_1"] + quantos["Chefao_2"] + quantos["Chefe_3"] > 0) {
+        EXPECT_TRUE(cerejas.empty()) << "the boss drops this level's cherries";
+        return;
+    }
     EXPECT_GE(quantos["Moeda"], 10);
     EXPECT_EQ(cerejas, (std::multiset<double>{0, 1, 2}));
     EXPECT_EQ(quantos["Bloco_Moedas"], 1);
