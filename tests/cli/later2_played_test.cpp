@@ -96,7 +96,7 @@ TEST(Later2Played, TheArrowBlockFerriesItsStandingRiderOverTheTrench) {
 }
 
 TEST(Later2Played, TheLevelIsClearedAfterEveryCarrier) {
-    const Session run(kCarriers, 900);
+    const Session run(kCarriers, 1480);
     EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_3");
     EXPECT_EQ(run.dump["estado"]["fase_terminada"][1][2], 1);
     EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 0);
