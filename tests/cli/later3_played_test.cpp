@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ using nlohmann::json;
 
 const std::string kMushroom =
     level_run("rm_Fase_Mushroom_2", 1, 2, "mushroom_2_portals_mushroom_arrow.moves");
+
+const std::string kCandy =
+    level_run("rm_Fase_Candy_8", 7, 3, "candy_8_sweet_weights_spawner.moves");
+
+constexpr double kCandyFloor = 840, kSpawnerX = 6545, kSpawnerY = 950;
 
 constexpr double kFloor = 10430, kFeet = 45;
 constexpr double kMushroomX = 8470, kLastRing = 5 + 3.5 * 60;
@@ -91,6 +97,60 @@ TEST(Later3Played, TheBoxStaysAtItsRoutesEndAboveTheWallTheRiderJumpsOver) {
     EXPECT_GT(num(only(over.dump, "Jogador"), "x"), kWallRight);
     EXPECT_EQ(num(only(over.dump, "Jogador"), "y") + kFeet, kFloor);
     EXPECT_EQ(times_played(over.dump, "snd_Jogador_Morto"), 0);
+}
+
+std::vector<json> of(const json& dump, const std::string& type, const char* key, double v) {
+    std::vector<json> out;
+    for (const json& i : instances_of(dump, type))
+        if (num(i, key) == v) out.push_back(i);
+    return out;
+}
+
+TEST(Later3Played, TheCandySweetHoldsTheWalkerToThreePixelsAndItsBitersEatIt) {
+    const Session touched(kCandy, 530), in(kCandy, 535), later(kCandy, 545), eaten(kCandy, 617);
+    EXPECT_EQ(field(only(touched.dump, "Doce_Lerdeza"), "ativado"), 1);
+    EXPECT_EQ(times_played(touched.dump, "snd_Canhao"), 1);
+    const std::vector<json> biters = instances_of(touched.dump, "Barnacle_Doce");
+    ASSERT_EQ(biters.size(), 4u);
+    for (const json& b : biters)
+        EXPECT_EQ(b["fields"]["alvo"], only(touched.dump, "Doce_Lerdeza")["id"]);
+    EXPECT_EQ(num(only(later.dump, "Jogador"), "x") - num(only(in.dump, "Jogador"), "x"), 30);
+    EXPECT_TRUE(instances_of(eaten.dump, "Doce_Lerdeza").empty());
+    EXPECT_EQ(times_played(eaten.dump, "snd_Canhao"), 1);  // summoned once
+    EXPECT_EQ(times_played(eaten.dump, "snd_Atingido"), 0);
+}
+
+TEST(Later3Played, TheLedgeHoldsOneWeightUpAndTheFreeOneDropsBehindTheRunner) {
+    const Session under(kCandy, 617), waiting(kCandy, 656), let_go(kCandy, 657),
+        landed(kCandy, 690);
+    const std::vector<json> w0 = instances_of(under.dump, "Peso");
+    ASSERT_EQ(w0.size(), 2u);
+    EXPECT_LT(std::abs(num(only(under.dump, "Jogador"), "x") - num(w0[0], "x")), 35);
+    EXPECT_EQ(field(w0[0], "ativado"), 0);  // the ledge lies between
+    EXPECT_EQ(field(instances_of(waiting.dump, "Peso")[1], "ativado"), 0);
+    const json free = instances_of(let_go.dump, "Peso")[1];
+    EXPECT_EQ(field(free, "ativado"), 1);
+    EXPECT_EQ(free["frame"], 1);
+    const std::vector<json> w3 = instances_of(landed.dump, "Peso");
+    EXPECT_EQ(field(w3[0], "ativado"), 0);
+    EXPECT_EQ(num(w3[1], "y") + 35, kCandyFloor);
+    EXPECT_EQ(field(w3[1], "pulo"), 0);
+    EXPECT_EQ(times_played(landed.dump, "snd_Stomp"), 2);  // the sweet eaten, the weight landed
+    EXPECT_GT(num(only(landed.dump, "Jogador"), "x"), num(w3[1], "x") + 200);
+    EXPECT_EQ(times_played(landed.dump, "snd_Atingido"), 0);
+}
+
+TEST(Later3Played, TheSpawnerReleasesASnailIntoItsTrenchAndTheLevelIsCleared) {
+    const Session before(kCandy, 759), after(kCandy, 760), map(kCandy, 1050);
+    EXPECT_TRUE(of(before.dump, "Caracol", "y", kSpawnerY).empty());
+    const std::vector<json> released = of(after.dump, "Caracol", "y", kSpawnerY);
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(num(released.front(), "x"), kSpawnerX);
+    EXPECT_EQ(only(after.dump, "Criador_De_Monstros")["alarm"][0], 180);
+    EXPECT_EQ(map.dump["room"], "rm_Menu_Fases_Mundo_4");
+    EXPECT_EQ(map.dump["estado"]["fase_terminada"][7][3], 1);
+    EXPECT_EQ(map.dump["estado"]["vidas"][0][1], 3);
+    EXPECT_EQ(times_played(map.dump, "snd_Jogador_Morto"), 0);
 }
 
 }  // namespace
