@@ -9,6 +9,9 @@ In rm_Fase_Candy_8, after the floor switch: a sweet with its biters; a one-way l
 weight over it, which stays up while the ledge lies between it and a runner below, and a
 weight hanging free, which drops behind a runner; and a spawner at the far end of a trench a
 running jump clears, releasing a snail into the trench every three seconds.
+
+In rm_Fase_Kids_12, after the portal and the mushroom: a bubble vent blowing down over a low
+wall, which holds a jumping player down while it blows.
 """
 
 from features_later1 import sweet
@@ -56,6 +59,17 @@ def spawner_pen(tiles=4, depth=2):
     return Feature(place, (tiles + 5) * TILE, [(2 * TILE, tiles * TILE)])
 
 
+def vent_over_wall():
+    """A wall low enough to jump, under a bubble vent blowing down across the jump's way: a
+    jump over it fails while the vent blows, and clears it once the vent rests."""
+    def place(c, x, floor, room):
+        wall_x = x + 5 * TILE
+        c.block(wall_x, floor - 2 * TILE, 2 * TILE, 2 * TILE, "wall under the vent")
+        c.add("Bolhador", wall_x + TILE, floor - 5 * TILE, name="downward bubble vent",
+              properties=[prop("xscale", "float", 3), prop("yscale", "float", -1)])
+    return Feature(place, 12 * TILE)
+
+
 def run_out():
     return Feature(lambda c, x, floor, room: None, 8 * TILE)
 
@@ -63,6 +77,7 @@ def run_out():
 ROOMS = {
     "rm_Fase_Mushroom_2": lambda: [explosive_mushroom(), rising_box(), run_out()],
     "rm_Fase_Candy_8": lambda: [sweet(), weights(), spawner_pen(), run_out()],
+    "rm_Fase_Kids_12": lambda: [vent_over_wall(), run_out()],
 }
 
 

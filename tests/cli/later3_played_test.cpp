@@ -21,6 +21,10 @@ const std::string kMushroom =
 const std::string kCandy =
     level_run("rm_Fase_Candy_8", 7, 3, "candy_8_sweet_weights_spawner.moves");
 
+const std::string kKids = level_run("rm_Fase_Kids_12", 11, 4, "kids_12_through_the_portal.moves");
+
+constexpr double kKidsFloor = 910, kLowWallLeft = 5880, kLowWallTop = kKidsFloor - 140;
+
 constexpr double kCandyFloor = 840, kSpawnerX = 6545, kSpawnerY = 950;
 
 constexpr double kFloor = 10430, kFeet = 45;
@@ -97,6 +101,20 @@ TEST(Later3Played, TheBoxStaysAtItsRoutesEndAboveTheWallTheRiderJumpsOver) {
     EXPECT_GT(num(only(over.dump, "Jogador"), "x"), kWallRight);
     EXPECT_EQ(num(only(over.dump, "Jogador"), "y") + kFeet, kFloor);
     EXPECT_EQ(times_played(over.dump, "snd_Jogador_Morto"), 0);
+}
+
+TEST(Later3Played, TheDownwardVentHoldsAJumpBelowTheLowWallWhileItBlows) {
+    const Session apex(kKids, 568), back(kKids, 600), over(kKids, 890);
+    const json vent = only(apex.dump, "Bolhador");
+    EXPECT_EQ(field(vent, "ativado"), 1);
+    const json j = only(apex.dump, "Jogador");
+    EXPECT_EQ(field(j, "pulo"), 1);
+    EXPECT_GT(num(j, "y") + kFeet, kLowWallTop + 80);  // held well below the wall's top
+    const json down = only(back.dump, "Jogador");
+    EXPECT_LT(num(down, "x"), kLowWallLeft);
+    EXPECT_EQ(num(down, "y") + kFeet, kKidsFloor);
+    EXPECT_EQ(field(only(over.dump, "Bolhador"), "ativado"), 0);
+    EXPECT_EQ(num(only(over.dump, "Jogador"), "y") + kFeet, kLowWallTop);  // on the wall
 }
 
 std::vector<json> of(const json& dump, const std::string& type, const char* key, double v) {

@@ -35,6 +35,7 @@ const Lugar kLugares[] = {
     {"Peso", {"rm_Fase_Candy_8"}},
     {"Criador_De_Monstros", {"rm_Fase_Candy_8"}},
     {"Doce_Lerdeza", {"rm_Fase_Candy_8", "rm_Fase_Kids_10"}},
+    {"Bolhador", {"rm_Fase_Kids_11", "rm_Fase_Kids_12"}},
 };
 
 TEST(SalasLater3, EveryDeviceStandsInItsRoomsBeforeTheEnd) {
@@ -85,6 +86,23 @@ TEST(SalasLater3, TheRisingBoxClimbsAboveAWallNoJumpClears) {
     const double topo_final = b.top - 4 * 135;
     EXPECT_LT(topo_final, topo_parede);
     EXPECT_GT(topo_final, topo_parede - 100);
+}
+
+// Kids 12's vent blows down over a wall low enough to jump: its column reaches down over the
+// wall's top but stops above a standing player's head.
+TEST(SalasLater3, KidsTwelvesVentBlowsDownOverALowWall) {
+    testsupport::RealGame g;
+    jogo_na_sala(g, "rm_Fase_Kids_12", 4, 11);
+    engine::Instance* vent = g.world->first(engine::types().get("Bolhador"));
+    ASSERT_NE(vent, nullptr);
+    EXPECT_LT(vent->image_yscale, 0);
+    const engine::Box b = vent->bbox();
+    const double chao = chao_abaixo(*g.world, b.left + 10, b.bottom, false);
+    const double topo_parede = chao_abaixo(*g.world, vent->x, b.bottom, false);
+    EXPECT_LT(topo_parede, chao);
+    EXPECT_LT(chao - topo_parede, 190);  // a jump's feet clear it
+    EXPECT_GT(b.bottom + 250, topo_parede - 100);
+    EXPECT_LE(b.bottom + 250, chao - 80);  // a standing player's head
 }
 
 // The first weight hangs over a one-way ledge, which keeps it up; the other hangs free.
