@@ -29,7 +29,9 @@ struct ComCaixa : FaseObjetos {
 TEST(CaixaSubidora, WaitsForAPlayerToStandOnIt) {
     ComCaixa f(false);
     Jogador* j = f.jogador(0, kX - 300, kChao);
-    f.quadros(120);
+    f.quadros(60);
+    j->x += f.c->bbox().left - j->bbox().right;  // touching its side on the floor
+    f.quadros(60);
     EXPECT_EQ(f.c->ativado, 0);
     EXPECT_FALSE(f.c->timeline.running);
     EXPECT_EQ(f.c->y, kChao - kMeio);
