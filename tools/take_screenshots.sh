@@ -137,3 +137,12 @@ shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.mov
 shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
     --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# Mushroom 2's last devices: the explosive mushroom's blast behind, the player riding the rising
+# box up beside the high wall.
+shot mushroom_devices 885 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
+    --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# Candy 8: the player slowed in the sweet while its four biters fly in to eat it.
+shot candy_sweet_and_biters 548 "$(cat "$root/tests/replays/candy_8_sweet_weights_spawner.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Candy_8 \
+    --set numero_fase_selecionada=7 --set mundo_selecionado=3 --set mundo_Atual=3
