@@ -1,0 +1,30 @@
+#include "engine/timeline.hpp"
+#include "game/bosses/atores_cena.hpp"
+#include "game/bosses/jogador_levado_cena.hpp"
+
+namespace game {
+
+namespace {
+
+// The fourth character looks round while the heroes stroll, turns to face the boss as it
+// appears, and is caught as the boss comes down on it.
+const engine::TimelineDecl tl_playerLevado_cena_0{
+    "tl_playerLevado_cena_0", [](engine::TimelineDef& t) {
+        const double olhares[] = {kEsquerda, kDireita, kEsquerda, kDireita, kEsquerda};
+        for (int i = 0; i < 5; ++i) {
+            const double lado = olhares[i];
+            t.at(60 * i, momento<Jogador_Levado_Cena>(
+                             [lado](Jogador_Levado_Cena& a) { a.image_xscale = lado; }));
+        }
+        t.at(400, momento<Jogador_Levado_Cena>([](Jogador_Levado_Cena& a) {
+                 a.image_xscale = kDireita;
+                 mostrar(a, "spr_Jogador_Levado_Parado");
+             }))
+            .at(470, momento<Jogador_Levado_Cena>([](Jogador_Levado_Cena& a) {
+                    mostrar(a, "spr_Jogador_Levado_Atingido");
+                }));
+    }};
+
+}  // namespace
+
+}  // namespace game
