@@ -20,7 +20,7 @@ const engine::TimelineDecl tl_playerLevado_cena_0{
                  a.image_xscale = kDireita;
                  mostrar(a, "spr_Jogador_Levado_Parado");
              }))
-            .at(470, momento<Jogador_Levado_Cena>([](Jogador_Levado_Cena& a) {
+            .at(476, momento<Jogador_Levado_Cena>([](Jogador_Levado_Cena& a) {
                     mostrar(a, "spr_Jogador_Levado_Atingido");
                 }));
     }};
