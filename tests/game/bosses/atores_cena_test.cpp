@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "game/bosses/chefao_cena.hpp"
@@ -31,6 +32,10 @@ struct Captura {
     double dx;  // the boss's x from the character's
     bool pego;
 };
+
+std::ostream& operator<<(std::ostream& os, const Captura& c) {
+    return os << c.nome;
+}
 
 class CapturaDaCena : public ::testing::TestWithParam<Captura> {};
 
@@ -78,6 +83,10 @@ struct Mola {
     int quadro_da_mola;
     bool arremessa;
 };
+
+std::ostream& operator<<(std::ostream& os, const Mola& m) {
+    return os << m.nome;
+}
 
 class MolaDaCena : public ::testing::TestWithParam<Mola> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct Pulo {
     const char* nome;
     std::vector<engine::InputEvent> aperta, solta;
 };
+
+std::ostream& operator<<(std::ostream& os, const Pulo& p) {
+    return os << p.nome;
+}
 
 std::vector<Pulo> pulos() {
     const int pad = gamepad_do_slot(4);
