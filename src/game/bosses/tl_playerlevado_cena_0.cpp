@@ -6,8 +6,9 @@ namespace game {
 
 namespace {
 
-// The fourth character looks round while the heroes stroll, turns to face the boss as it
-// appears, and is caught as the boss comes down on it.
+// The fourth character looks round while the heroes stroll and stands still as the boss
+// appears; it shows its hurt look once the boss, which the first hero brings in at frame 380,
+// has come down on it, at about frame 475.
 const engine::TimelineDecl tl_playerLevado_cena_0{
     "tl_playerLevado_cena_0", [](engine::TimelineDef& t) {
         const double olhares[] = {kEsquerda, kDireita, kEsquerda, kDireita, kEsquerda};
