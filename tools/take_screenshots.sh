@@ -57,6 +57,8 @@ shot continues_panel 200 '' --room rm_Menu_Fases_Mundo_1 "${one[@]}" \
     --set 'vidas[0][0]=0' --set 'vidas[0][1]=0'
 shot erase_dialog 30 $'10 key down T\n12 key up T' --room rm_Menu_Fases_Mundo_1 "${one[@]}"
 shot level_entry 60 '' --room rm_Intro_Fase "${one[@]}" "${level1[@]}"
+# The boss of the opening scene carrying the fourth character off.
+shot opening_cutscene 548 '' --room rm_Cena1 "${one[@]}" "${level1[@]}"
 # Player 1 walks ahead so that both players show.
 shot level_two_players 90 $'20 key down D\n45 key up D' --room rm_Fase_GreenLands_1 "${two[@]}" "${level1[@]}"
 shot pause 60 $'30 key down F1\n32 key up F1' --room rm_Fase_GreenLands_1 "${one[@]}" "${level1[@]}"
