@@ -137,3 +137,8 @@ shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.mov
 shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
     --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# The third boss at its spot by the left wall with a player's running jump coming down onto it,
+# the goo pipes at the arena's ends, the captured character watching from its ledge.
+# shellcheck disable=SC2046
+shot boss_3_fight 776 "$(cat "$root/tests/replays/mushroom_12_boss.moves")" "${one[@]}" \
+    $(level rm_Fase_Mushroom_12 11 2)
