@@ -1,8 +1,8 @@
 """The third boss's family: its arena, rm_Fase_Mushroom_12, is laid out by
-tools/make_boss3_room.py, and the captured character it carries off turns up on a few courses
-between the second boss and the third, standing on the floor before the end marker: it runs
-off to the right as a player comes near and stops against the end wall. It is no obstacle and
-moves nothing: players, shots and enemies pass through it.
+tools/make_boss3_room.py, and the captured character the bosses carry off turns up on a few
+courses between the first boss and the third, standing on the floor before the end marker: it
+runs off to the right as a player comes near and stops against the end wall. It is no obstacle
+and moves nothing: players, shots and enemies pass through it.
 """
 
 from level_features import Feature

@@ -9,12 +9,14 @@
 #include "arena_chefe.hpp"
 #include "game/bosses/chefao3_destruido.hpp"
 #include "game/bosses/chefe_3.hpp"
+#include "game/bosses/fumaca_teleporte.hpp"
 #include "game/bosses/pedra_chefe_3.hpp"
 #include "game/enemies/criador_gosma_rolante.hpp"
 #include "game/enemies/gosma_rolante.hpp"
 #include "game/level/controle_fase.hpp"
 #include "game/level/view.hpp"
 #include "game/objects/cherry.hpp"
+#include "game/objects/efeitos.hpp"
 
 namespace {
 
@@ -149,6 +151,24 @@ TEST(Chefe3, ItReappearsAtAnyOfTheFiveSpotsTheLastOneIncluded) {
     EXPECT_EQ(pontos, (std::set<double>{245, 630, 945, 1260, 1645}));
     EXPECT_GT(repetidas, 10);
     EXPECT_EQ(t.tocados("snd_Portal"), 250);
+}
+
+// Where it vanishes and where it shows up: the portal sound and three dark rings.
+TEST(Chefe3, EachTeleportLeavesThreeDarkRingsWithThePortalSound) {
+    ArenaChefe t(com_chefe());
+    ao_lado(t);
+    t.quadros(179);
+    ASSERT_EQ(t.tocados("snd_Portal"), 0);
+    t.quadro();
+    EXPECT_EQ(t.tocados("snd_Portal"), 1);
+    const game::Efeitos* efeitos = nullptr;
+    for (engine::Instance* i : t.world->instances())
+        if (i->is_a<game::Efeitos>()) efeitos = static_cast<const game::Efeitos*>(i);
+    ASSERT_NE(efeitos, nullptr);
+    const int aneis = game::aneis_escuros(*t.world);
+    EXPECT_EQ(t.world->particles().particle_count(efeitos->sistema, aneis), 3);
+    t.quadros(35);  // they fade within 30 frames
+    EXPECT_EQ(t.world->particles().particle_count(efeitos->sistema, aneis), 0);
 }
 
 TEST(Chefe3, AfterEachAppearanceItDropsOntoTheFloorBelowTheSpot) {
