@@ -9,6 +9,7 @@
 #include "game/bosses/projetil_chefao_4.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/controle_fase.hpp"
+#include "game/level/view.hpp"
 
 namespace {
 
@@ -115,6 +116,26 @@ TEST(LevadoCena, ThePlayersAreHeldForTheScenesFirst140Frames) {
     ASSERT_EQ(primeiro_momento, 2);
     // Held through frames 2 to 141; the speed its controls set in frame 142 moves it in 143.
     EXPECT_EQ(primeiro_passo, primeiro_momento + 140 + 1);
+}
+
+// After its scene it no longer takes the camera: what gives the camera back to the players
+// keeps it given, even with a player right by the character.
+TEST(LevadoCena, AfterItsSceneTheCameraStaysWithWhoeverTookItBack) {
+    ArenaChefe t({}, kSalaDaCena);
+    auto* c = levado(t, 1000);
+    Jogador* j = t.de_pe(0, 1000 - 700, game::Poder::Vermelho);
+    j->estrela = 1;  // the shot does not hurt it
+    t.quadros(5);
+    ASSERT_EQ(t.world->view().follow, c->id());
+    t.quadros(200);
+    ASSERT_FALSE(c->timeline.running);
+    EXPECT_EQ(t.world->view().follow, c->id()) << "kept until something takes it";
+    const engine::InstanceId camera = t.world->first<game::View>()->id();
+    t.world->view().follow = camera;
+    j->x = c->x - 300;
+    t.quadros(60);
+    EXPECT_EQ(t.world->view().follow, camera);
+    EXPECT_EQ(j->alarm[game::TimerJogador::Congelado], -1);
 }
 
 struct Alvo {

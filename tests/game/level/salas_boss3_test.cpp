@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Cursos, SalasBoss3Avistado,
                          [](const auto& info) { return std::string(info.param.sala).substr(8); });
 
 // In the boss's level the scene takes the camera onto the arena and keeps it there: a player
-// cannot walk out of the arena until the boss's explosion gives the camera back, and then the
-// way along the floor under the shelf leads to the end.
+// cannot walk out of the arena until the boss's explosion gives the camera back, wherever the
+// player stands then, and the way along the floor under the shelf leads to the end.
 TEST(SalasBoss3Arena, TheArenaHoldsThePlayersUntilTheBossExplodes) {
     testsupport::RealGame t;
     t.e().jogador = {1, 0, 0, 0};
@@ -126,10 +126,16 @@ TEST(SalasBoss3Arena, TheArenaHoldsThePlayersUntilTheBossExplodes) {
     Chefe_3* b = t.world->first<Chefe_3>();
     ASSERT_NE(b, nullptr);
     b->destroy();
+    // The explosion finds the player right under the captured character's ledge.
+    t.tecla(tecla(t.e(), 1, Botao::Direita), false);
+    j->x = c->x.get();
     for (int f = 0; f < 238; ++f) {
         t.quadro();
-        ASSERT_LT(j->x, kLarguraArena) << f;
+        ASSERT_EQ(v.x, 0) << f;
     }
+    t.quadros(5);
+    EXPECT_EQ(t.world->view().follow, t.world->first<View>()->id());
+    t.tecla(tecla(t.e(), 1, Botao::Direita), true);
     Controle_Fase& controle = *controle_fase(*t.world);
     for (int f = 0; f < 600 && !controle.fase_terminada; ++f) t.quadro();
     EXPECT_EQ(controle.status, 1);
