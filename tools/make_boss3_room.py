@@ -7,7 +7,7 @@ come within reach of the captured character, who stands on a ledge over the aren
 at its right: its scene holds them, takes the camera onto the arena and throws a fire shot at
 the nearest of them. From the shelf's edge they drop into the arena, where the boss teleports
 between its five spots and calls down its rocks, and two goo fountains spout at the arena's
-ends. The camera stays on the arena until the boss's explosion gives it back to the players;
+ends; a ledge between two spots reaches the cherries a stomp from the shelf leaves high. The camera stays on the arena until the boss's explosion gives it back to the players;
 then the way right along the floor under the shelf leads to the end marker, which the shelf
 hides from the players walking above it.
 
@@ -35,6 +35,9 @@ FEET = 45
 BOSS_AT = (245, 455)  # its first teleport spot: it waits there while the scene plays
 PIPE_HALF = 35
 FOUNTAINS = (120, 1850)  # clear of the teleport spots a player stomps at
+# Between the spots at 630 and 945, clear of the boss at either: a cherry left high in the air
+# by a stomp from the shelf is a jump from this ledge.
+HIGH_CHERRY_LEDGE = (700, 620, 180)
 BLOCK_BOTTOM = 3 * TILE  # over the shelf: a player walks under and jumps into it
 
 
@@ -66,6 +69,7 @@ def objects():
           properties=[prop("timeline", "string", "tl_PlayerLevado_Mushtoom_12")])
 
     c.add("Chefe_3", BOSS_AT[0], BOSS_AT[1], name="boss")
+    c.platform(*HIGH_CHERRY_LEDGE, "ledge for a cherry left high")
     for fx in FOUNTAINS:
         c.add("Criador_Gosma_Rolante", fx, FLOOR - PIPE_HALF, name="goo fountain",
               properties=[prop("comportamento", "int", 1), prop("velocidade", "float", -15),
