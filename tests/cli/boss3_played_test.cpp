@@ -44,6 +44,17 @@ TEST(Boss3Played, TheCapturedCharactersSceneHoldsThePlayerAndShootsAtIt) {
     EXPECT_EQ(times_played(thrown.dump, "snd_Bola_Fogo"), 1);
 }
 
+// Silence from the scene's start, the boss's music once the shot is thrown, silence again
+// while the beaten boss shakes, and the adventure music from its explosion.
+TEST(Boss3Played, TheMusicFollowsTheSceneAndTheFight) {
+    const Session fight(kBoss, 500), shaking(kBoss, 1200), exploded(kBoss, 1340);
+    EXPECT_EQ(fight.dump["music"]["name"], "mus_Chefao");
+    EXPECT_EQ(fight.dump["music"]["playing"], true);
+    EXPECT_EQ(shaking.dump["music"]["playing"], false);
+    EXPECT_EQ(exploded.dump["music"]["index"], 1);
+    EXPECT_EQ(exploded.dump["music"]["playing"], true);
+}
+
 // Three stomps, each at a spot the boss has teleported to, and its defeat with the third.
 TEST(Boss3Played, ThreeStompsBeatTheBossAndItsPipesDryUp) {
     const Session fight(kBoss, 1096), after(kBoss, 1330);
