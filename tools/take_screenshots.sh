@@ -148,3 +148,8 @@ shot mushroom_devices 885 "$(cat "$root/tests/replays/mushroom_2_portals_mushroo
 shot candy_sweet_and_biters 548 "$(cat "$root/tests/replays/candy_8_sweet_weights_spawner.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Candy_8 \
     --set numero_fase_selecionada=7 --set mundo_selecionado=3 --set mundo_Atual=3
+# The third boss at its spot by the left wall with a player's running jump coming down onto it,
+# the goo pipes at the arena's ends, the captured character watching from its ledge.
+# shellcheck disable=SC2046
+shot boss_3_fight 776 "$(cat "$root/tests/replays/mushroom_12_boss.moves")" "${one[@]}" \
+    $(level rm_Fase_Mushroom_12 11 2)
