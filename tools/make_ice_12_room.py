@@ -31,14 +31,14 @@ BOSS_OVER_ARENA = 230
 LEDGE_A, LEDGE_A_TOP = (1610, 2030), 840
 LEDGE_B, LEDGE_B_TOP = (2100, 2450), 700
 ROAD_LEFT, ROAD_TOP = 2520, 590
-FIGURE_X = 3010  # in view once the players are up on the second ledge
+FIGURE_X = 3640  # in view once the players are up on the high road, past the captured character
 CAPTURED_X = 3530
 END_X = WIDTH - 3 * TILE
 SKY_COLOUR = "#B25D34"
 
 
 def objects():
-    c = Course(ice=True)
+    c = Course(ice=False)  # firm ground: the fight asks for sure footing
     c.add("Controle_Fase", 0, 0, name="level controller")
     c.add("View", 0, 0, name="camera")
     c.add("View_Path", VIEW_W / 2, ARENA_TOP + VIEW_H / 2, name="arena camera",

@@ -33,7 +33,7 @@ struct Lugar_Degrau {
     double x, y;
 };
 inline constexpr Lugar_Degrau kDegraus[] = {{1400, 980},  {1190, 1120}, {1400, 1260}, {1190, 1400},
-                                      {1400, 1540}, {1260, 1680}, {1120, 1820}};
+                                            {1400, 1540}, {1260, 1680}, {1120, 1820}};
 inline constexpr int kTotalDegraus = int(std::size(kDegraus));
 
 }  // namespace game

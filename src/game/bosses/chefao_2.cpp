@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.hpp"
+#include "game/atmosphere/neve.hpp"
 #include "game/bosses/chefao2_destruido.hpp"
 #include "game/bosses/projetil_chefao_2.hpp"
 #include "game/enemies/mira.hpp"
@@ -10,7 +11,6 @@
 #include "game/level/view.hpp"
 #include "game/objects/cherry.hpp"
 #include "game/objects/efeitos.hpp"
-#include "game/atmosphere/neve.hpp"
 #include "game/player/jogador.hpp"
 
 namespace game {

@@ -27,8 +27,8 @@ namespace T = game::TimerChefao2;
 constexpr double kChao = 1400;
 constexpr double kTopo = 100;  // where the boss is placed: its rope's rest is far over the floor
 constexpr double kMeioDaView = 960;
-constexpr int kSolta = 360;        // six seconds on the rope
-constexpr int kNoChao = 300;       // five on the ground
+constexpr int kSolta = 360;   // six seconds on the rope
+constexpr int kNoChao = 300;  // five on the ground
 constexpr int kPiscando = 240;
 
 bool ferido(const Jogador& j) {
@@ -88,9 +88,9 @@ TEST(Chefao2, TheSwingKicksItBackPast350PxFromTheMiddle) {
         double hs_depois;
         int pra_frente;
     };
-    for (const Caso& c : {Caso{351, 10, 5, -18, 0}, Caso{-351, 10, -5, 18, 1},
-                          Caso{349, 10, 5, 5, 1}, Caso{351, -10, 5, 5, 1},
-                          Caso{-351, 0, -5, 18, 1}}) {
+    for (const Caso& c :
+         {Caso{351, 10, 5, -18, 0}, Caso{-351, 10, -5, 18, 1}, Caso{349, 10, 5, 5, 1},
+          Caso{351, -10, 5, 5, 1}, Caso{-351, 0, -5, 18, 1}}) {
         Arena a;
         Chefao_2& b = *a.b;
         a.quadros(121);

@@ -33,9 +33,7 @@ struct Cena : FaseObjetos {
         l_id = l->id();
         world->view().follow = engine::kNoInstance;
     }
-    bool parado(const Jogador& p) const {
-        return p.alarm[game::TimerJogador::Congelado] != -1;
-    }
+    bool parado(const Jogador& p) const { return p.alarm[game::TimerJogador::Congelado] != -1; }
     // Brings the figure into view and runs until the scene's moment `m` has been played.
     void ate_o_momento(int m) {
         for (int i = 0; i < 1000 && !removido(c_id) && c->timeline.position < m + 1; ++i) quadro();

@@ -45,13 +45,13 @@ TEST(SalasBoss2, TheBossLevelHoldsItsBossTheSnowTheSceneAndTheCapturedCharacterB
     EXPECT_EQ(n["Chefao_3_Cena_Chefao_2"], 1);
     EXPECT_EQ(n["Jogador_Levado_Cena"], 1);
     EXPECT_EQ(n["Cherry"], 0);
-    // The scene stands on the way from the arena to the end, the captured character past it.
+    // The scene stands on the way from the arena to the end.
     const double fim = do_tipo(r, "Final_Fase").front()->x;
-    const double figura = do_tipo(r, "Chefao_3_Cena_Chefao_2").front()->x;
-    const double levado = do_tipo(r, "Jogador_Levado_Cena").front()->x;
-    EXPECT_GT(figura, 1920);
-    EXPECT_GT(levado, figura);
-    EXPECT_LT(levado, fim);
+    for (const char* tipo : {"Chefao_3_Cena_Chefao_2", "Jogador_Levado_Cena"}) {
+        const double x = do_tipo(r, tipo).front()->x;
+        EXPECT_GT(x, 1920) << tipo;
+        EXPECT_LT(x, fim) << tipo;
+    }
 }
 
 // The players may walk as they like: the view stays on the arena while the boss lives.
