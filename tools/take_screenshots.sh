@@ -137,3 +137,8 @@ shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.mov
 shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
     --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# The second boss back up its rope after the third stomp, flashing, its cherry below it and
+# its shots flying off toward the arena's middle through the snow.
+shot boss_2_fight 1372 "$(cat "$root/tests/replays/ice_12_boss.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Ice_12 --set numero_fase_selecionada=11 \
+    --set mundo_selecionado=1 --set mundo_Atual=1
