@@ -5,7 +5,8 @@ The players come down into a one-screen arena walled on both sides, where the ca
 still on a fixed rail while the boss hangs on its rope and snow falls. Its defeat gives the
 camera back to the players and builds the staircase of falling platforms up the arena's right
 half; from its top, two ledges climb to the high road, where the third boss stands and the
-captured character waits further on. The road runs on to the end marker. The boss drops the
+captured character waits further on. The road runs on under a crystal block and a coin block
+to the end marker. The boss drops the
 level's three cherries, so none are placed.
 
     tools/make_ice_12_room.py
@@ -14,6 +15,7 @@ level's three cherries, so none are placed.
 import json
 import os
 
+from level_objects import hit_block
 from make_level_rooms import Course
 from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
 
@@ -59,6 +61,8 @@ def objects():
     c.add("Jogador_Levado_Cena", CAPTURED_X, ROAD_TOP - 45, name="captured character")
     for i in range(5):
         c.add("Moeda", END_X - 12 * TILE + TILE * i, ROAD_TOP - 50, name="coins")
+    hit_block(c, "Bloco_Cristal_Estrela", END_X - 14 * TILE, ROAD_TOP, "crystal block")
+    hit_block(c, "Bloco_Moedas", END_X - 5 * TILE, ROAD_TOP, "coin block")
     c.add("Final_Fase", END_X, ROAD_TOP - 1, name="end")
     return c.items
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/bosses/chefao_2.hpp"
-#include "game/bosses/chefao_3_cena_chefao_2.hpp"
 #include "game/enemies/contato_inimigo.hpp"
 #include "game/input/controles.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/level/sala_real.hpp"
+#include "game/level/salas_fase.hpp"
 #include "game/objects/blocker_azul.hpp"
 #include "support/real_game.hpp"
 
@@ -51,6 +51,15 @@ TEST(SalasBoss2, TheBossLevelHoldsItsBossTheSnowTheSceneAndTheCapturedCharacterB
         const double x = do_tipo(r, tipo).front()->x;
         EXPECT_GT(x, 1920) << tipo;
         EXPECT_LT(x, fim) << tipo;
+    }
+}
+
+TEST(SalasBoss2, NoOtherLevelHoldsTheSecondBossOrTheThirdBosssFirstScene) {
+    testsupport::RealGame g;
+    for (const SalaFase& s : salas_fase()) {
+        if (std::string(s.nome) == kSala) continue;
+        for (const char* tipo : {"Chefao_2", "Chefao_3_Cena_Chefao_2"})
+            EXPECT_TRUE(do_tipo(sala(g, s.nome), tipo).empty()) << tipo << " in " << s.nome;
     }
 }
 
