@@ -4,10 +4,9 @@
 The players come down into a one-screen arena walled on both sides, where the camera holds
 still on a fixed rail while the boss hangs on its rope and snow falls. Its defeat gives the
 camera back to the players and builds the staircase of falling platforms up the arena's right
-half; from its top, two ledges climb to the high road, where the third boss stands and the
-captured character waits further on. The road runs on under a crystal block and a coin block
-to the end marker. The boss drops the
-level's three cherries, so none are placed.
+half; from its top, two ledges climb to the high road, where the captured character waits and
+the third boss stands just beyond it. The road runs on under a crystal block and a coin block
+to the end marker. The boss drops the level's three cherries, so none are placed.
 
     tools/make_ice_12_room.py
 """
@@ -33,7 +32,7 @@ BOSS_OVER_ARENA = 230
 LEDGE_A, LEDGE_A_TOP = (1610, 2030), 840
 LEDGE_B, LEDGE_B_TOP = (2100, 2450), 700
 ROAD_LEFT, ROAD_TOP = 2520, 590
-FIGURE_X = 3640  # in view once the players are up on the high road, past the captured character
+FIGURE_X = 3640  # in view once the players are up on the high road
 CAPTURED_X = 3530
 END_X = WIDTH - 3 * TILE
 SKY_COLOUR = "#B25D34"
