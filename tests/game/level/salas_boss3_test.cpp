@@ -35,7 +35,8 @@ struct Lugar {
 const Lugar kLugares[] = {
     {"Chefe_3", {kArena}},
     {"Criador_Gosma_Rolante", {kArena}},
-    {"Jogador_Levado_Cena", {kArena, "rm_Fase_Ice_3", "rm_Fase_Ice_9", "rm_Fase_Mushroom_9"}},
+    {"Jogador_Levado_Cena",
+     {kArena, "rm_Fase_Ice_3", "rm_Fase_Ice_9", "rm_Fase_Ice_12", "rm_Fase_Mushroom_9"}},
 };
 
 TEST(SalasBoss3, EveryTypeStandsInItsRooms) {
