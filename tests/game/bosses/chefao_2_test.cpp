@@ -165,7 +165,6 @@ TEST(Chefao2, AStompOnTheGroundSendsItStraightBackUpTheRope) {
         Chefao_2& b = *a.b;
         a.ate_pousar();
         ASSERT_GT(b.alarm[T::NoChao], 200);
-        const double x = b.x;
         if (pisado) {
             Jogador* j = a.caindo_em_cima();
             game::Contato_Jogador_Inimigo(*j, b);
@@ -263,7 +262,9 @@ TEST(Chefao2, TheFlashAlternatesBlackAndRedForFourSecondsThenItsTouchableAgain) 
         ASSERT_FALSE(b.tocavel()) << f;
         const engine::Color esperada =
             b.alarm[T::Piscando] % 2 == 0 ? engine::kBlack : engine::Color::hex(0xFF0000);
-        if (b.alarm[T::Piscando] > 1) EXPECT_EQ(b.image_blend, esperada) << f;
+        if (b.alarm[T::Piscando] > 1) {
+            EXPECT_EQ(b.image_blend, esperada) << f;
+        }
     }
     a.quadros(2);
     EXPECT_TRUE(b.tocavel());
@@ -338,7 +339,9 @@ TEST(Chefao2Destruido, SevenStairsHalfASecondApartAtTheirPlacesWithTheMetalSound
             EXPECT_DOUBLE_EQ(degraus.back()->image_yscale, 0.5);
             EXPECT_EQ(f.tocados("snd_Parede_Metal"), int(quando.size()));
         }
-        if (quadro < 240) EXPECT_FALSE(f.world->audio().music_playing()) << quadro;
+        if (quadro < 240) {
+            EXPECT_FALSE(f.world->audio().music_playing()) << quadro;
+        }
     }
     EXPECT_EQ(quando, (std::vector<int>{30, 60, 90, 120, 150, 180, 210}));
     const double degraus[][2] = {{1400, 980},  {1190, 1120}, {1400, 1260}, {1190, 1400},
