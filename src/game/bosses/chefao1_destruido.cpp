@@ -1,8 +1,8 @@
 #include "game/bosses/chefao1_destruido.hpp"
 
 #include "engine/numbers.hpp"
-#include "engine/path.hpp"
 #include "engine/world.hpp"
+#include "game/bosses/trilho_camera.hpp"
 #include "game/level/jogadores.hpp"
 #include "game/objects/efeitos.hpp"
 #include "game/player/objetos_da_fase.hpp"
@@ -72,10 +72,7 @@ void Chefao1_Destruido::on_destroy() {
                     engine::EmitterRegion{x, x, y, y}, kAneis);
     w.audio().play("snd_Explosao_Chefao");
     w.audio().music_play(kMusicaDepois, true);
-    for (engine::Instance* trilho : instancias(w, "View_Path"))
-        if (trilho->path.path)
-            engine::path_start(*trilho, *trilho->path.path, kVelocidadeTrilho,
-                               engine::PathEnd::Stop, true);
+    mover_trilho_da_camera(w, kVelocidadeTrilho);
     for (engine::Instance* cena : instancias(w, "Chefao_2_Cena"))
         escrever_campo(*cena, "ativado", 1);
 }

@@ -73,15 +73,16 @@ void Chefao_1::on_step() {
         segurar_jogadores(world());
         return;
     }
-    if (num::le(y, _yinicial))
-        patrulhar();
-    else if (num::ge(y, yfinal)) {
-        // The feet it aimed at, however fast it came down on them.
-        y = yfinal;
-        hspeed = 0;
-        vspeed = -kSubida;
-    }
+    if (num::le(y, _yinicial)) patrulhar();
     piscar();
+}
+
+// Checked once it has moved, so that a dive ends on the feet it aimed at, however fast.
+void Chefao_1::on_end_step() {
+    if (timeline.running || num::le(y, _yinicial) || num::lt(y, yfinal)) return;
+    y = yfinal;
+    hspeed = 0;
+    vspeed = -kSubida;
 }
 
 // Back up from a dive it lets a fly loose; the patrol after the entrance starts without one.

@@ -18,6 +18,7 @@ struct Chefao_1 : Inimigo_Pai {
 
     void on_create() override;
     void on_step() override;
+    void on_end_step() override;
     void on_alarm(int timer) override;
     void on_destroy() override;
 

@@ -1,12 +1,11 @@
 #include "game/bosses/chefao_2_cena.hpp"
 
 #include "engine/numbers.hpp"
-#include "engine/path.hpp"
 #include "engine/world.hpp"
 #include "game/bosses/jogador_levado_cena.hpp"
 #include "game/bosses/jogadores_parados.hpp"
+#include "game/bosses/trilho_camera.hpp"
 #include "game/enemies/mira.hpp"
-#include "game/level/jogadores.hpp"
 #include "game/level/view.hpp"
 #include "game/objects/efeitos.hpp"
 #include "game/player/movimento.hpp"
@@ -88,10 +87,7 @@ void Chefao_2_Cena::on_alarm(int timer) {
             set_timer(kTimerEmpurrar, w.room_speed() / 2);
             break;
         case kTimerVoltarCamera:
-            for (engine::Instance* trilho : instancias(w, "View_Path"))
-                if (trilho->path.path)
-                    engine::path_start(*trilho, *trilho->path.path, kVelocidadeTrilho,
-                                       engine::PathEnd::Stop, true);
+            mover_trilho_da_camera(w, kVelocidadeTrilho);
             set_timer(kTimerDevolverCamera, 5 * w.room_speed());
             break;
         case kTimerDevolverCamera:

@@ -9,7 +9,8 @@ namespace game {
 // burst, it holds the players still and drags the captured character off by a beam while the
 // camera comes to look, then sends the camera back to the players and goes.
 struct Chefao_2_Cena : Criatura {
-    static constexpr int kTimerEmpurrar = 0, kTimerVoltarCamera = 1, kTimerDevolverCamera = 2;
+    // The creatures' movement keeps timer 0 for its one-way platforms; the push takes timer 3.
+    static constexpr int kTimerEmpurrar = 3, kTimerVoltarCamera = 1, kTimerDevolverCamera = 2;
     static constexpr double kEmpurrao = 10;
     static constexpr double kVelocidadeTrilho = -15;
 

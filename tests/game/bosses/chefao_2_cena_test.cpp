@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/path.hpp"
 #include "engine/room.hpp"
 #include "game/bosses/chefao_2_cena.hpp"
 #include "game/bosses/jogador_levado_cena.hpp"
 #include "game/level/view.hpp"
 #include "game/objects/fase_objetos.hpp"
+#include "game/player/movimento.hpp"
 
 namespace {
 
@@ -35,7 +38,12 @@ struct Cena : FaseObjetos {
         c = criar<Chefao_2_Cena>(3400, 600);
         world->view().follow = camera->id();
     }
-    void camera_no_fim() { engine::path_start(*camera, trilho, 15, engine::PathEnd::Stop, true); }
+    // Run to the rail's end and stopped there, the path still its own.
+    void camera_no_fim() {
+        engine::path_start(*camera, trilho, 0, engine::PathEnd::Stop, true);
+        camera->path.position = 1;
+        camera->x = kFimTrilho;
+    }
 };
 
 TEST(Chefao2Cena, AsleepItHoldsNobodyAndStaysPut) {
@@ -55,23 +63,33 @@ TEST(Chefao2Cena, AwakeItHoldsThePlayersAndDragsFromTheMomentItIsInView) {
     EXPECT_DOUBLE_EQ(f.c->x, 3400);
     EXPECT_EQ(f.c->alarm[Chefao_2_Cena::kTimerEmpurrar], -1);
     f.camera_no_fim();
-    int q = 0;
+    int q = 0, parado_na_view = 0;
     while (f.c->hs == 0 && q < 300) {
         f.quadro();
         ++q;
-        if (f.c->hs == 0) ASSERT_FALSE(game::Dentro_View(*f.c) && q > 2) << q;
+        if (f.c->hs == 0 && game::Dentro_View(*f.c)) ++parado_na_view;
     }
-    ASSERT_EQ(f.c->hs, Chefao_2_Cena::kEmpurrao);
-    EXPECT_EQ(f.preso->hs, Chefao_2_Cena::kEmpurrao);
+    // Seen by the step after the camera has moved, pushed by the timer a frame later.
+    EXPECT_LE(parado_na_view, 2);
+    EXPECT_GT(q, 40);  // the view takes that long to reach the rail's end
+    // Pushed to 10 and slowed by a pixel a frame after its step.
+    EXPECT_DOUBLE_EQ(f.c->hs, Chefao_2_Cena::kEmpurrao - 1);
+    EXPECT_DOUBLE_EQ(f.preso->hs, Chefao_2_Cena::kEmpurrao - 1);
     EXPECT_EQ(f.preso->sprite_index, f.world->sprite("spr_Jogador_Levado_Atingido"));
     EXPECT_DOUBLE_EQ(f.c->image_speed, 0.3);
-    // Pushed again every half second, both of them.
-    f.quadros(29);
-    EXPECT_LT(f.c->hs, Chefao_2_Cena::kEmpurrao);
-    f.quadro();
-    EXPECT_EQ(f.c->hs, Chefao_2_Cena::kEmpurrao);
-    EXPECT_EQ(f.preso->hs, Chefao_2_Cena::kEmpurrao);
-    EXPECT_GT(f.preso->x, 3200);
+    // Pushed again every half second, both of them together.
+    std::vector<int> empurroes;
+    double antes = f.c->hs;
+    for (int k = 1; k <= 95; ++k) {
+        f.quadro();
+        if (f.c->hs > antes) {
+            empurroes.push_back(k);
+            EXPECT_DOUBLE_EQ(f.preso->hs, f.c->hs) << k;
+        }
+        antes = f.c->hs;
+    }
+    EXPECT_EQ(empurroes, (std::vector<int>{30, 60, 90}));
+    EXPECT_GT(f.preso->x, 3200 + 3 * 45);
 }
 
 // Four seconds after it came into view the camera rides the rail back from its end to its start
@@ -81,13 +99,19 @@ TEST(Chefao2Cena, TheCameraRidesBackAfterFourSecondsAndIsHandedBackFiveSecondsLa
     f.c->ativado = 1;
     f.camera_no_fim();
     while (f.c->alarm[Chefao_2_Cena::kTimerVoltarCamera] == -1) f.quadro();
-    EXPECT_EQ(f.c->alarm[Chefao_2_Cena::kTimerVoltarCamera], 4 * 60);
-    f.quadros(4 * 60);
+    int q = 0;
+    while (f.camera->path.speed >= 0 && q < 400) {
+        f.quadro();
+        ++q;
+    }
+    EXPECT_EQ(q, 4 * 60);
     EXPECT_DOUBLE_EQ(f.camera->path.speed, -15);
     const engine::InstanceId id = f.c->id();
     double antes = f.camera->x;
     EXPECT_NEAR(antes, kFimTrilho, 15);
-    for (int q = 0; q < 5 * 60 - 1; ++q) {
+    // A timer set in the timer phase counts down in it too: five seconds from the frame the
+    // rail turned back.
+    for (q = 0; q < 5 * 60 - 2; ++q) {
         f.quadro();
         ASSERT_NEAR(f.camera->x, std::max(antes - 15, 960.0), 1e-6) << q;
         ASSERT_EQ(f.world->view().follow, f.camera->id()) << q;

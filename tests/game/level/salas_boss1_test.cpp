@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/room.hpp"
@@ -83,7 +84,8 @@ TEST(SalasBoss1, AfterTheFourthStompTheCameraRidesToTheSecondBossAndBackToThePla
     ASSERT_NE(f.world->first<View>(), nullptr);
     EXPECT_EQ(f.world->view().follow, f.world->first<View>()->id());
     EXPECT_EQ(f.world->count<Chefao_2_Cena>(), 0);
-    EXPECT_DOUBLE_EQ(f.world->view().area.x, 0);
+    f.quadros(60);
+    EXPECT_DOUBLE_EQ(f.world->view().area.x, std::max(0.0, f.jogador()->x - 960));
     EXPECT_EQ(f.world->audio().music_track(), Chefao1_Destruido::kMusicaDepois);
     Controle_Fase* controle = controle_fase(*f.world);
     EXPECT_EQ(controle->fase_terminada, 0);
