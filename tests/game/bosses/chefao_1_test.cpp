@@ -37,7 +37,7 @@ Chefao_1* chefe_patrulhando(FaseObjetos& f, Jogador*& j, double x_jogador = 300)
     j = jogador_com_escudo(f, x_jogador);
     j->visible = false;
     auto* b = f.criar<Chefao_1>(960, 100);
-    f.quadros(kEntrada + 1);
+    f.quadros(kEntrada + 3);  // the players' last hold has run out
     return b;
 }
 
@@ -111,8 +111,7 @@ TEST(Chefao1, DivesAtTheFeetThePlayerHadWhenAimedEvenIfThePlayerMoves) {
         ++q;
     }
     ASSERT_NEAR(b->speed(), 25, 1e-9);
-    EXPECT_GE(q, 4 * 60 + 30 - 2);
-    EXPECT_LE(q, 4 * 60 + 30 + 1);
+    EXPECT_NEAR(q + 3, 4 * 60 + 30, 1);  // counted from the end of the entrance
     const double pes = j->bbox().bottom;
     EXPECT_DOUBLE_EQ(b->xfinal, j->x);
     EXPECT_DOUBLE_EQ(b->yfinal, pes);
