@@ -150,7 +150,10 @@ void Chefao_1::pisado(Jogador& j) {
 
 void Chefao_1::on_destroy() {
     engine::World& w = world();
-    for (Mosca2* mosca : w.all_of<Mosca2>()) Derrotar(*mosca, Copia::EscalaX);
+    // Flies that have flown far off, and sleep there, go too.
+    const std::vector<engine::Instance*> todos = w.instances();
+    for (engine::Instance* i : todos)
+        if (!i->removed() && i->is_a<Mosca2>()) Derrotar(*i, Copia::EscalaX);
     Chefao1_Destruido* d = w.create<Chefao1_Destruido>(x, y);
     d->sprite_index = sprite_index.get();
     d->image_index = image_index;

@@ -280,8 +280,12 @@ TEST(Chefao1, ItsDefeatSendsEveryFlyTumblingOff) {
     Chefao_1* b = chefe_patrulhando(f, j);
     f.criar<game::Mosca2>(500, 500)->image_xscale = -1;
     f.criar<game::Mosca2>(1500, 500);
+    // A fly that has dashed far off sleeps out of the view's region.
+    f.world->deactivate(engine::type<game::Mosca2>());
+    ASSERT_EQ(f.quantos("Mosca2"), 0);
     b->vida = 1;
     pisar(*j, *b);
+    f.world->activate(engine::type<game::Mosca2>());
     EXPECT_EQ(f.quantos("Mosca2"), 0);
     std::vector<game::Inimigo_Destruido*> corpos = f.world->all_of<game::Inimigo_Destruido>();
     ASSERT_EQ(corpos.size(), 2u);
