@@ -137,3 +137,8 @@ shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.mov
 shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
     --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# The first boss rising from its dive, the player jumping beside it to come down on it, the
+# first fly's dash gone by.
+shot boss_1_fight 933 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 --set numero_fase_selecionada=10 \
+    --set mundo_selecionado=0 --set mundo_Atual=0
