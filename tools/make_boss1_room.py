@@ -13,6 +13,7 @@ marker waits on the second screen, short of where the two were dragged to.
 import json
 import os
 
+from level_objects import BLOCK_BOTTOM, hit_block
 from make_level_rooms import ROOMS, WORLDS, Course
 from make_rooms import TILE, VIEW_H, VIEW_W, object_layer, prop, tiled_map
 
@@ -26,6 +27,7 @@ RAIL_END_X = VIEW_W + VIEW_W // 2  # the second screen, centred
 BOSS_X, BOSS_Y = VIEW_W // 2, VIEW_Y - 80  # above the view; it comes down 240 px
 LEDGE_Y, LEDGE_W = FLOOR - 245, 4 * TILE
 END_X = 36 * TILE
+CRYSTAL_BLOCK_X = 31 * TILE + TILE // 2  # on the way out, a jump above the floor
 SCENE_BOSS_X, SCENE_BOSS_Y = 50 * TILE, FLOOR - 320
 CAPTURED_X, CAPTURED_Y = 47 * TILE, FLOOR - 45
 
@@ -42,6 +44,8 @@ def objects():
     c.add("Chefao_1", BOSS_X, BOSS_Y, name="boss")
     for i in range(12):
         c.add("Moeda", VIEW_W + 2 * TILE + i * TILE, FLOOR - 50, name="coins on the way out")
+    hit_block(c, "Bloco_Cristal_Vermelho", CRYSTAL_BLOCK_X, FLOOR, "crystal block")
+    c.add("Tijolo", CRYSTAL_BLOCK_X + TILE, FLOOR - BLOCK_BOTTOM - TILE, name="brick")
     c.add("", 0, 0, name="camera rail",
           polyline=[{"x": VIEW_W / 2, "y": RAIL_Y}, {"x": RAIL_END_X, "y": RAIL_Y}])
     c.add("View_Path", VIEW_W / 2, RAIL_Y, name="boss camera",
