@@ -1,6 +1,5 @@
 #include "game/bosses/chefao_1.hpp"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/numbers.hpp"
@@ -42,7 +41,8 @@ const engine::TimelineDecl tl_Chefao1{"tl_Chefao1", [](engine::TimelineDef& t) {
                                           t.at(0, [](engine::Instance& i) {
                                                i.vspeed = kDescida;
                                            }).at(kQuadrosDescendo, [](engine::Instance& i) {
-                                              static_cast<Chefao_1&>(i).fim_da_entrada();
+                                              if (auto* chefe = dynamic_cast<Chefao_1*>(&i))
+                                                  chefe->fim_da_entrada();
                                           });
                                       }};
 

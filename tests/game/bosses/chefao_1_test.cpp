@@ -131,6 +131,32 @@ TEST(Chefao1, DivesAtTheFeetThePlayerHadWhenAimedEvenIfThePlayerMoves) {
     EXPECT_DOUBLE_EQ(b->vspeed, -10);
 }
 
+TEST(Chefao1, EachDiveGoesForOnePlayerChosenAtRandomAmongThemAll) {
+    FaseObjetos f;
+    Jogador* j;
+    Chefao_1* b = chefe_patrulhando(f, j, 400);
+    Jogador* outro = f.jogador(1, 1500, kChao);
+    outro->visible = false;
+    int mergulhos = 0, no_primeiro = 0;
+    bool mergulhando = false;
+    for (int q = 0; q < 8 * 360; ++q) {
+        f.quadro();
+        const bool agora = b->vspeed > 0;
+        if (agora && !mergulhando) {
+            ++mergulhos;
+            const Jogador* alvo = b->alvo.id == j->id() ? j : outro;
+            ASSERT_TRUE(b->alvo.id == j->id() || b->alvo.id == outro->id());
+            EXPECT_DOUBLE_EQ(b->xfinal, alvo->x);
+            EXPECT_DOUBLE_EQ(b->yfinal, alvo->bbox().bottom);
+            no_primeiro += alvo == j;
+        }
+        mergulhando = agora;
+    }
+    EXPECT_GE(mergulhos, 7);
+    EXPECT_GT(no_primeiro, 0);
+    EXPECT_LT(no_primeiro, mergulhos);
+}
+
 // The entrance ends still, so the first patrol starts without a fly; every climb back from a
 // dive lets one loose where the boss stops.
 TEST(Chefao1, NoFlyAfterTheEntranceOneForEachReturnFromADive) {

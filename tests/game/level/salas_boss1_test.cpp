@@ -70,7 +70,14 @@ TEST(SalasBoss1, AfterTheFourthStompTheCameraRidesToTheSecondBossAndBackToThePla
         if (golpe < 3) f.quadro();
     }
     ASSERT_EQ(f.world->count<Chefao_1>(), 0);
-    f.quadros(240);
+    // The boss told the level controller the music is its own: silence until the burst.
+    EXPECT_EQ(controle_fase(*f.world)->historia, 1);
+    for (int q = 0; q < 239; ++q) {
+        f.quadro();
+        ASSERT_FALSE(f.world->audio().music_playing()) << q;
+    }
+    f.quadro();
+    EXPECT_TRUE(f.world->audio().music_playing());
     EXPECT_DOUBLE_EQ(trilho->path.speed, 15);
     double mais_longe = 0;
     bool segurado_la = false;
