@@ -10,6 +10,7 @@
 #include "game/objects/cherry.hpp"
 #include "game/objects/fase_objetos.hpp"
 #include "game/player/inimigo_destruido.hpp"
+#include "game/player/objetos_da_fase.hpp"
 
 namespace {
 
@@ -318,6 +319,26 @@ TEST(Chefao1, ItsDefeatSendsEveryFlyTumblingOff) {
     EXPECT_EQ(corpos[0]->sprite_index, f.world->sprite("spr_Mosca2"));
     EXPECT_DOUBLE_EQ(corpos[0]->image_xscale, -1);
     EXPECT_DOUBLE_EQ(corpos[1]->image_xscale, 1);
+}
+
+// Fire and ice alike break on it and leave it as it was.
+TEST(Chefao1, FireAndIceBallsVanishOnItWithoutHarm) {
+    for (int frame : {0, 1}) {
+        FaseObjetos f;
+        Jogador* j;
+        Chefao_1* b = chefe_patrulhando(f, j);
+        b->hspeed = 0;
+        b->set_timer(Chefao_1::kTimerPatrulha, 100);
+        engine::Instance* bola = game::criar_tiro(*f.world, b->x - 150, b->y, j->id(), 12, frame);
+        ASSERT_NE(bola, nullptr);
+        const engine::InstanceId id = bola->id();
+        for (int q = 0; q < 30 && !f.removido(id); ++q) f.quadro();
+        EXPECT_TRUE(f.removido(id)) << frame;
+        EXPECT_EQ(b->vida, 4) << frame;
+        EXPECT_FALSE(b->removed()) << frame;
+        EXPECT_EQ(f.quantos("Congelado"), 0) << frame;
+        EXPECT_TRUE(cerejas(f).empty()) << frame;
+    }
 }
 
 TEST(Chefao1, WithNoPlayerLeftItWaitsWhereItIs) {
