@@ -142,3 +142,8 @@ shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushro
 shot boss_1_fight 933 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 --set numero_fase_selecionada=10 \
     --set mundo_selecionado=0 --set mundo_Atual=0
+# The second boss's scene at the end of that level: its beam holds the captured character while
+# the camera has come to watch, the end marker and the player left behind.
+shot second_boss_scene 2060 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 \
+    --set numero_fase_selecionada=10 --set mundo_selecionado=0 --set mundo_Atual=0

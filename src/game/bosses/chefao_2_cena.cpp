@@ -1,5 +1,7 @@
 #include "game/bosses/chefao_2_cena.hpp"
 
+#include <algorithm>
+
 #include "engine/numbers.hpp"
 #include "engine/world.hpp"
 #include "game/bosses/jogador_levado_cena.hpp"
