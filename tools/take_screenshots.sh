@@ -158,3 +158,13 @@ shot boss_3_fight 776 "$(cat "$root/tests/replays/mushroom_12_boss.moves")" "${o
 shot boss_2_fight 1372 "$(cat "$root/tests/replays/ice_12_boss.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Ice_12 --set numero_fase_selecionada=11 \
     --set mundo_selecionado=1 --set mundo_Atual=1
+# The first boss rising from its dive, the player jumping beside it to come down on it, the
+# first fly's dash gone by.
+shot boss_1_fight 933 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 --set numero_fase_selecionada=10 \
+    --set mundo_selecionado=0 --set mundo_Atual=0
+# The second boss's scene at the end of that level: its beam holds the captured character while
+# the camera has come to watch, the end marker and the player left behind.
+shot second_boss_scene 2060 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 \
+    --set numero_fase_selecionada=10 --set mundo_selecionado=0 --set mundo_Atual=0
