@@ -36,7 +36,7 @@ void Neve::on_create() {
 
 void Neve::on_step() {
     if (desativado) {
-        particula_velocidade_x = 0;
+        acalmar();
         return;
     }
     if (alarm[TimerNeve::Rajada] == -1)
@@ -51,11 +51,22 @@ void Neve::on_step() {
     }
 }
 
+// Stopped for good in the middle of a gust, the wind falls silent then and there: its timer
+// will never end the gust.
+void Neve::acalmar() {
+    particula_velocidade_x = 0;
+    if (ativado) fim_da_rajada();
+}
+
+void Neve::fim_da_rajada() {
+    world().audio().stop(world().sounds().find("snd_Vento"));
+    ativado = 0;
+}
+
 void Neve::on_alarm(int timer) {
     if (timer != TimerNeve::Rajada || desativado) return;
     if (ativado) {
-        world().audio().stop(world().sounds().find("snd_Vento"));
-        ativado = 0;
+        fim_da_rajada();
         return;
     }
     ativado = 1;

@@ -23,6 +23,10 @@ struct Neve : engine::Instance {
     void on_step() override;
     void on_alarm(int timer) override;
     void on_draw(engine::Canvas& canvas) override;
+
+  private:
+    void acalmar();
+    void fim_da_rajada();
 };
 
 // One frame of a gust on a player: `lado` 1 blows to the right, 0 to the left.

@@ -171,6 +171,23 @@ TEST_F(Neve_, AfterTheSecondBossTheSnowFallsStraightAndNoGustComes) {
     EXPECT_EQ(j->x, 3000);
 }
 
+TEST_F(Neve_, StoppedDuringAGustTheWindFallsSilentAndStopsBlowing) {
+    entrar(3 * kVista, {colocar("Neve", 0, 0)});
+    Jogador* j = t.jogador(0, 3000, FaseDeTeste::kChaoY - 45);
+    t.quadros(640);
+    ASSERT_EQ(neve()->ativado, 1);
+    ASSERT_TRUE(t.world->audio().is_playing("snd_Vento"));
+    neve()->desativado = 1;
+    t.quadros(2);
+    EXPECT_EQ(neve()->ativado, 0);
+    EXPECT_FALSE(t.world->audio().is_playing("snd_Vento"));
+    j->hs = 0;
+    const double x = j->x;
+    t.quadros(600);
+    EXPECT_EQ(j->x, x);
+    EXPECT_FALSE(t.world->audio().is_playing("snd_Vento"));
+}
+
 // However far the camera goes, the flakes are inside the view a few frames later.
 TEST_F(Neve_, FlakesLeavingTheViewComeBackInsideIt) {
     entrar(3 * kVista, {colocar("Neve", 0, 0), colocar("Chuva", 0, 0)});
