@@ -2,30 +2,28 @@
 
 #include <iterator>
 
-#include "engine/instance.hpp"
-#include "engine/object_type.hpp"
+#include "game/bosses/chefe_destruido.hpp"
 
 namespace game {
 
-// The second boss's end: it shakes harder and harder in red in silence for four seconds and
-// explodes, and meanwhile the staircase out of the arena comes down one falling platform
-// every half second.
-struct Chefao2_Destruido : engine::Instance {
-    double xinicial = 0;
-    double distancia_movimento = 1;
+// The second boss's end: while it shakes, the staircase out of the arena comes down one
+// falling platform every half second.
+struct Chefao2_Destruido : Chefe_Destruido {
     int blocker = 0;
 
     void on_create() override;
     void on_alarm(int timer) override;
-    void on_destroy() override;
 
   private:
-    void tremer();
     void pousar_degrau();
 };
 
 namespace TimerChefao2Destruido {
-enum : int { Tremor = 0, Explosao = 1, Degrau = 2 };
+enum : int {
+    Tremor = Chefe_Destruido::kTimerTremer,
+    Explosao = Chefe_Destruido::kTimerExplodir,
+    Degrau = 2
+};
 }
 
 // The staircase's platforms, from the top one down, in the order they come.

@@ -4,10 +4,10 @@
 
 #include "engine/numbers.hpp"
 #include "engine/timeline.hpp"
+#include "game/bosses/fumaca_teleporte.hpp"
 #include "game/bosses/jogador_levado_cena.hpp"
 #include "game/bosses/jogadores_parados.hpp"
 #include "game/level/view.hpp"
-#include "game/objects/efeitos.hpp"
 #include "game/player/familias.hpp"
 #include "game/player/movimento.hpp"
 
@@ -31,24 +31,11 @@ constexpr double kPulinho = -5;
 constexpr double kPasso = 6, kAnimacaoAndando = 0.3;
 constexpr double kReaparece = 3460;
 constexpr double kSaidaX = 3465, kSaidaY = 525, kLevadoX = 3435;
-constexpr int kAneisPorFumaca = 3;
 constexpr engine::SoundId kMusicaDaCena = 4;
 
 // The moments of the scene, in frames from the figure coming into view.
 constexpr int kOlhar = 0, kPular = 30, kSumir = 60, kJuntoAoLevado = 90, kSumirComEle = 150,
               kVoltarComEle = 180, kAndar = 210, kFim = 270;
-
-engine::ParticleType aneis_escuros() {
-    engine::ParticleType t;
-    t.shape = engine::ParticleShape::Ring;
-    t.size = {0.6, 0.9, 0.04};
-    t.colors = {engine::kBlack, engine::Color::hex(0x404040), engine::kBlack};
-    t.alphas = {1, 0};
-    t.orientation = {0, 360, 12};
-    t.life_min = 20;
-    t.life_max = 30;
-    return t;
-}
 
 Chefao_3_Cena_Chefao_2& figura(engine::Instance& i) {
     return static_cast<Chefao_3_Cena_Chefao_2&>(i);
@@ -66,12 +53,12 @@ void trocar_sprite(engine::Instance& i, const char* sprite, double velocidade) {
 
 void sumir(engine::Instance& i) {
     i.visible = false;
-    figura(i).sumir_em_fumaca(i.x, i.y);
+    Fumaca_Teleporte(i.world(), i.x, i.y);
 }
 
 void aparecer(engine::Instance& i) {
     i.visible = true;
-    figura(i).sumir_em_fumaca(i.x, i.y);
+    Fumaca_Teleporte(i.world(), i.x, i.y);
 }
 
 bool bloqueado(engine::Instance& i, double px, double py) {
@@ -159,13 +146,6 @@ void Chefao_3_Cena_Chefao_2::on_step() {
         w.audio().music_play(kMusicaDaCena, true);
     }
     segurar_jogadores(w);
-}
-
-void Chefao_3_Cena_Chefao_2::sumir_em_fumaca(double px, double py) {
-    engine::World& w = world();
-    w.audio().play("snd_Portal");
-    explodir_efeito(w, tipo_efeito(w, "aneis_escuros_chefe_3", aneis_escuros), {px, px, py, py},
-                    kAneisPorFumaca);
 }
 
 // As the third boss moves: sideways it turns round at a wall, downward it stops on what it

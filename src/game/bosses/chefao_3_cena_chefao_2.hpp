@@ -16,9 +16,6 @@ struct Chefao_3_Cena_Chefao_2 : engine::Instance {
     void on_create() override;
     void on_step() override;
 
-    // The portal sound and a puff of dark rings at (px, py): how it comes and goes.
-    void sumir_em_fumaca(double px, double py);
-
   private:
     void mover();
 };
