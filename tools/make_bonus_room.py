@@ -9,13 +9,11 @@ Back at the door, up leads to the level again, where the players come out at its
     tools/make_bonus_room.py
 """
 
-import json
 import math
-import os
 
 from features_devices import BONUS_ROOM, DOOR_ROOM
 from make_level_rooms import Course
-from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
+from make_rooms import TILE, object_layer, prop, sky_layer, tiled_map, write_own_room
 
 NUMBER = 71
 WIDTH, HEIGHT = 48 * TILE, 1080
@@ -63,18 +61,13 @@ def room():
                "image": "../sprites/standin/spr_Tileset_0.svg", "imagewidth": 740,
                "imageheight": 444, "tilewidth": 70, "tileheight": 70, "margin": 2,
                "spacing": 4, "columns": 10, "tilecount": 60}
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/spr_Fundo_7.svg", "x": 0, "y": 0, "offsetx": 0,
-           "offsety": 0, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
+    sky = sky_layer(1, "spr_Fundo_7")
     layers = [sky, cover_layer(2), object_layer(3, objects(), name="course")]
     return tiled_map(WIDTH, HEIGHT, TILE, NUMBER, "#B23453", layers, [tileset])
 
 
 def main():
-    with open(os.path.join(ROOMS, BONUS_ROOM + ".tmj"), "w") as fp:
-        json.dump(room(), fp, indent=1)
-        fp.write("\n")
-    print("wrote %s" % BONUS_ROOM)
+    write_own_room(BONUS_ROOM, room())
 
 
 if __name__ == "__main__":

@@ -10,12 +10,11 @@ marker waits on the second screen, short of where the two were dragged to.
     tools/make_boss1_room.py
 """
 
-import json
-import os
 
 from level_objects import BLOCK_BOTTOM, hit_block
-from make_level_rooms import ROOMS, WORLDS, Course
-from make_rooms import TILE, VIEW_H, VIEW_W, object_layer, prop, tiled_map
+from make_level_rooms import WORLDS, Course
+from make_rooms import (TILE, VIEW_H, VIEW_W, object_layer, prop, sky_layer, tiled_map,
+                        write_own_room)
 
 NAME = "rm_Fase_GreenLands_11"
 NUMBER = 20
@@ -57,9 +56,7 @@ def objects():
 
 
 def room():
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/%s.svg" % WORLDS[0][2], "x": 0, "y": 0, "offsetx": 0,
-           "offsety": 0, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
+    sky = sky_layer(1, WORLDS[0][2])
     layers = [sky, object_layer(2, objects(), name="boss arena")]
     return tiled_map(WIDTH, HEIGHT, TILE, NUMBER, WORLDS[0][3], layers,
                      extra_properties=[prop("view_x", "float", 0),
@@ -67,10 +64,7 @@ def room():
 
 
 def main():
-    with open(os.path.join(ROOMS, NAME + ".tmj"), "w") as fp:
-        json.dump(room(), fp, indent=1)
-        fp.write("\n")
-    print("wrote %s" % NAME)
+    write_own_room(NAME, room())
 
 
 if __name__ == "__main__":

@@ -14,12 +14,10 @@ hides from the players walking above it.
     tools/make_boss3_room.py
 """
 
-import json
-import os
 
 from features_boss3 import OWN_ROOMS
 from make_level_rooms import Course, WORLDS
-from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
+from make_rooms import TILE, object_layer, prop, sky_layer, tiled_map, write_own_room
 
 NAME = next(iter(OWN_ROOMS))
 NUMBER = 45
@@ -82,9 +80,7 @@ def objects():
 
 def room():
     world = next(w for w in WORLDS if w[0] == "Mushroom")
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/%s.svg" % world[2], "x": 0, "y": 0, "offsetx": 0,
-           "offsety": 0, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
+    sky = sky_layer(1, world[2])
     layers = [sky, object_layer(2, objects(), name="arena")]
     return tiled_map(WIDTH, HEIGHT, TILE, NUMBER, world[3], layers,
                      extra_properties=[prop("view_x", "float", WIDTH - ARENA),
@@ -92,10 +88,7 @@ def room():
 
 
 def main():
-    with open(os.path.join(ROOMS, NAME + ".tmj"), "w") as fp:
-        json.dump(room(), fp, indent=1)
-        fp.write("\n")
-    print("wrote %s" % NAME)
+    write_own_room(NAME, room())
 
 
 if __name__ == "__main__":

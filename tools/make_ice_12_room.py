@@ -11,12 +11,10 @@ to the end marker. The boss drops the level's three cherries, so none are placed
     tools/make_ice_12_room.py
 """
 
-import json
-import os
 
 from level_objects import hit_block
 from make_level_rooms import Course
-from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
+from make_rooms import TILE, object_layer, prop, sky_layer, tiled_map, write_own_room
 
 NAME, NUMBER = "rm_Fase_Ice_12", 33
 VIEW_W, VIEW_H = 1920, 1080
@@ -67,10 +65,7 @@ def objects():
 
 
 def room():
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/spr_Fundo_15.svg", "x": 0, "y": 0, "offsetx": 0,
-           "offsety": ARENA_TOP, "opacity": 1, "visible": True, "repeatx": True,
-           "repeaty": False}
+    sky = sky_layer(1, "spr_Fundo_15", ARENA_TOP)
     layers = [sky, object_layer(2, objects(), name="arena")]
     return tiled_map(WIDTH, HEIGHT, TILE, NUMBER, SKY_COLOUR, layers,
                      extra_properties=[prop("view_x", "float", 0),
@@ -78,10 +73,7 @@ def room():
 
 
 def main():
-    with open(os.path.join(ROOMS, NAME + ".tmj"), "w") as fp:
-        json.dump(room(), fp, indent=1)
-        fp.write("\n")
-    print("wrote %s" % NAME)
+    write_own_room(NAME, room())
 
 
 if __name__ == "__main__":

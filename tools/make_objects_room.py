@@ -12,7 +12,7 @@ coins, a falling floor, snails (one frozen, on a shelf over the start), and the 
 import json
 import os
 
-from make_rooms import TILE, object_layer, prop, tiled_map
+from make_rooms import TILE, object_layer, prop, sky_layer, tiled_map
 
 NUMBER = 91
 WIDTH, HEIGHT = 100 * TILE, 20 * TILE
@@ -97,9 +97,7 @@ def build():
 
 def main():
     r = build()
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/spr_Fundo_7.svg", "x": 0, "y": 0, "offsetx": 0,
-           "offsety": 0, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
+    sky = sky_layer(1, "spr_Fundo_7")
     layers = [sky, object_layer(2, r.items)]
     data = tiled_map(WIDTH, HEIGHT, TILE, NUMBER, "#5FA8E8", layers,
                      extra_properties=[prop("view_x", "float", 0),

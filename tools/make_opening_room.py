@@ -9,11 +9,9 @@ lands on a spring when it jumps.
     tools/make_opening_room.py
 """
 
-import json
-import os
 
 from make_level_rooms import Course
-from make_rooms import ROOMS, TILE, VIEW_W, object_layer, prop, tiled_map
+from make_rooms import TILE, VIEW_W, object_layer, prop, sky_layer, tiled_map, write_own_room
 
 NAME, NUMBER = "rm_Cena1", 70
 WIDTH, HEIGHT = 80 * TILE, 16 * TILE
@@ -36,9 +34,7 @@ def objects():
 
 
 def room():
-    sky = {"id": 1, "name": "sky", "type": "imagelayer",
-           "image": "../sprites/standin/spr_Fundo_7.svg", "x": 0, "y": 0, "offsetx": 0,
-           "offsety": 0, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
+    sky = sky_layer(1, "spr_Fundo_7")
     layers = [sky, object_layer(2, objects(), name="course")]
     return tiled_map(WIDTH, HEIGHT, TILE, NUMBER, "#64B5F6", layers,
                      extra_properties=[prop("view_x", "float", 0), prop("view_y", "float", 0),
@@ -46,10 +42,7 @@ def room():
 
 
 def main():
-    with open(os.path.join(ROOMS, NAME + ".tmj"), "w") as fp:
-        json.dump(room(), fp, indent=1)
-        fp.write("\n")
-    print("wrote %s" % NAME)
+    write_own_room(NAME, room())
 
 
 if __name__ == "__main__":

@@ -71,6 +71,21 @@ def tiled_map(width, height, tile, number, colour, layers, tilesets=(), extra_pr
     }
 
 
+def sky_layer(layer_id, sprite, top=0):
+    """The room's far picture, repeated across its width from `top` down."""
+    return {"id": layer_id, "name": "sky", "type": "imagelayer",
+            "image": "../sprites/standin/%s.svg" % sprite, "x": 0, "y": 0, "offsetx": 0,
+            "offsety": top, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
+
+
+def write_own_room(name, data):
+    """Writes a room that a tool of its own lays out whole."""
+    with open(os.path.join(ROOMS, name + ".tmj"), "w") as fp:
+        json.dump(data, fp, indent=1)
+        fp.write("\n")
+    print("wrote %s" % name)
+
+
 def object_layer(layer_id, objects, name="objects"):
     return {"id": layer_id, "name": name, "type": "objectgroup", "draworder": "index", "opacity": 1,
             "visible": True, "x": 0, "y": 0, "objects": objects}
@@ -169,9 +184,7 @@ def test_room():
     tiles = {"id": 1, "name": "background tiles", "type": "tilelayer", "width": cols, "height": rows,
              "x": 0, "y": 0, "opacity": 1, "visible": True, "data": data,
              "properties": [prop("depth", "float", 1000000)]}
-    sky = {"id": 2, "name": "sky", "type": "imagelayer", "image": "../sprites/standin/spr_Fundo_0.svg",
-           "x": 0, "y": 0, "offsetx": 0, "offsety": 0, "opacity": 1, "visible": True,
-           "repeatx": True, "repeaty": False}
+    sky = sky_layer(2, "spr_Fundo_0")
     layers = [sky, tiles, object_layer(3, o.items)]
     return tiled_map(w, h, TILE, TEST_ROOM_NUMBER, "#202840", layers, [tileset])
 
