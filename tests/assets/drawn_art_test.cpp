@@ -42,8 +42,11 @@ int shapes_in(const std::string& text) {
                              std::sregex_iterator()));
 }
 
-// The characters' faces and caps take more shapes than any other sprite of their size.
+// The characters' faces and caps take more shapes than any other sprite of their size; a tile
+// set holds sixty tiles and a background a whole screen.
 int shape_budget(const std::string& sprite) {
+    if (sprite.rfind("spr_Tileset_", 0) == 0) return 600;
+    if (sprite.rfind("spr_Fundo_", 0) == 0) return 150;
     if (sprite.rfind("spr_Jogador", 0) == 0 || sprite.rfind("spr_Mapa_Jogador", 0) == 0) return 56;
     return 40;
 }
