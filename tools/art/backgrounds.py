@@ -195,20 +195,20 @@ LOOKS = ["menu", "night", "night", "cave_mushroom", "night", "night", "cave_ston
 
 def hills(e):
     w, h = e["size"]
-    far = "#7FB8A8"
+    far = "#6F9C9A"
     return [[path(wave(h * 0.42, h * 0.12, 3, 0.2, bottom=h, width=w), far),
              path(wave(h * 0.62, h * 0.08, 5, 1.9, bottom=h, width=w), mix(far, "#3B6E2A", 0.2))]]
 
 
 def bushes(e):
     w, h = e["size"]
-    green = "#4FA83A"
+    green = "#3E8A4A"
     out = [path(wave(h * 0.6, h * 0.05, 8, 0.0, bottom=h, width=w), shade(green, -0.15))]
     n = 16
     for k in range(n):
         x = (k + 0.5) * w / n
         r = h * (0.15 + 0.03 * (k % 3))
-        out += [circle(x, h * 0.58, r, green), circle(x - r * 0.3, h * 0.58 - r * 0.35, r * 0.35, mix(green, "#FFF6D8", 0.3))]
+        out += [circle(x, h * 0.58, r, green), circle(x - r * 0.3, h * 0.58 - r * 0.35, r * 0.3, mix(green, "#FFF6D8", 0.15))]
     out.append(rect(0, h * 0.72, w, h * 0.28, shade(green, -0.15)))
     return [out]
 
