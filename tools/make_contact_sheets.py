@@ -116,10 +116,14 @@ def sheet(family, entries, sprites):
         SDL.SDL_FreeSurface(picture)
     y = PAD
     for e, sw, sh, scale in rows:
-        strip = rasterise(e["files"][0], sw, sh)
-        for c in range(columns):
-            blit(strip, out, col_w * c + PAD, y)
-        SDL.SDL_FreeSurface(strip)
+        # A sprite is one strip of its frames or one file a frame.
+        files = e["files"]
+        fw = sw if len(files) == 1 else max(1, round(sw / len(files)))
+        for k, rel in enumerate(files):
+            picture = rasterise(rel, fw, sh)
+            for c in range(columns):
+                blit(picture, out, col_w * c + PAD + k * fw, y)
+            SDL.SDL_FreeSurface(picture)
         y += sh + PAD
     os.makedirs(OUT, exist_ok=True)
     target = os.path.join(OUT, family + ".png")

@@ -27,7 +27,7 @@ bool drawn_art(const std::string& file) {
     return file.rfind("sprites/art/", 0) == 0;
 }
 
-// The frames of a strip the art tools write, one line each, in order.
+// The frames a picture holds: the lines the art tools write one frame on each.
 std::vector<std::string> frame_lines(const std::string& svg) {
     std::vector<std::string> frames;
     std::istringstream lines(svg);
@@ -60,22 +60,25 @@ TEST(DrawnArt, KeepsToWhatTheSvgReaderDrawsAndToItsBudget) {
     static const std::regex fraction(R"((x1|y1|x2|y2)="[0-9.]+")");
     int drawn = 0;
     for (const engine::SpriteInfo& s : a.sprites.all()) {
-        if (s.files.size() != 1 || !drawn_art(s.files[0])) continue;
+        if (s.files.empty() || !drawn_art(s.files[0])) continue;
         ++drawn;
-        const std::string svg = read_text(fs::path(a.dir) / s.files[0]);
-        for (const char* unread : {"<text", "<use", "clip-path", "<mask", "<filter", "<image"})
-            EXPECT_EQ(svg.find(unread), std::string::npos) << s.name << " uses " << unread;
-        for (auto g = std::sregex_iterator(svg.begin(), svg.end(), gradient_end);
-             g != std::sregex_iterator(); ++g)
-            EXPECT_FALSE(std::regex_search(g->str(), fraction))
-                << s.name << ": a gradient in fractions is drawn flat: " << g->str();
-        const std::vector<std::string> frames = frame_lines(svg);
-        ASSERT_EQ(int(frames.size()), s.frames) << s.name;
-        for (std::size_t k = 0; k < frames.size(); ++k)
-            EXPECT_LE(shapes_in(frames[k]), shape_budget(s.name)) << s.name << " frame " << k;
-        const std::string size = "width=\"" + std::to_string(s.width * s.frames) + "\" height=\"" +
-                                 std::to_string(s.height) + "\"";
-        EXPECT_NE(svg.find(size), std::string::npos) << s.name << " is not a strip of its frames";
+        // Drawn art is one picture a frame, each of the sprite's size.
+        ASSERT_EQ(int(s.files.size()), s.frames) << s.name;
+        for (const std::string& file : s.files) {
+            const std::string svg = read_text(fs::path(a.dir) / file);
+            for (const char* unread : {"<text", "<use", "clip-path", "<mask", "<filter", "<image"})
+                EXPECT_EQ(svg.find(unread), std::string::npos) << file << " uses " << unread;
+            for (auto g = std::sregex_iterator(svg.begin(), svg.end(), gradient_end);
+                 g != std::sregex_iterator(); ++g)
+                EXPECT_FALSE(std::regex_search(g->str(), fraction))
+                    << file << ": a gradient in fractions is drawn flat: " << g->str();
+            const std::vector<std::string> frames = frame_lines(svg);
+            ASSERT_EQ(frames.size(), 1u) << file;
+            EXPECT_LE(shapes_in(frames[0]), shape_budget(s.name)) << file;
+            const std::string size = "width=\"" + std::to_string(s.width) + "\" height=\"" +
+                                     std::to_string(s.height) + "\"";
+            EXPECT_NE(svg.find(size), std::string::npos) << file << " is not " << size;
+        }
     }
     EXPECT_GT(drawn, 80);
 }
@@ -88,16 +91,20 @@ TEST(DrawnArt, EveryDrawnPictureBelongsToOneEntryWithoutAStandIn) {
     for (const engine::SpriteInfo& s : a.sprites.all())
         for (const std::string& f : s.files)
             if (drawn_art(f)) used.insert((fs::path(a.dir) / f).lexically_normal());
-    for (const auto& f : fs::recursive_directory_iterator(fs::path(a.dir) / "sprites" / "art"))
-        if (f.is_regular_file())
+    for (const auto& f : fs::recursive_directory_iterator(fs::path(a.dir) / "sprites" / "art")) {
+        if (f.is_regular_file()) {
             EXPECT_TRUE(used.count(f.path().lexically_normal()))
                 << "not in a manifest: " << f.path();
+        }
+    }
     for (const auto& manifest : fs::directory_iterator(fs::path(a.dir) / "sprites")) {
         if (manifest.path().extension() != ".json") continue;
         std::istringstream lines(read_text(manifest.path()));
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("\"sprites/art/") != std::string::npos)
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("\"sprites/art/") != std::string::npos) {
                 EXPECT_EQ(line.find("\"standin\""), std::string::npos) << line;
+            }
+        }
     }
 }
 

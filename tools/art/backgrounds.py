@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import circle, ellipse, path, poly, rect, linear_gradient, mix, shade, f, publish  # noqa: E402
+from svgkit import circle, ellipse, path, poly, rect, mix, shade, f, publish  # noqa: E402
 
 W, H = 1920, 1080
 
@@ -33,14 +33,43 @@ def wave(y, amp, periods, phase, bottom=H, width=W, steps=96, sharp=0.0):
     return d
 
 
-def sky(gid, top, bottom, mid=None):
-    stops = [(0, top), (100, bottom)] if mid is None else [(0, top), (60, mid), (100, bottom)]
-    return [linear_gradient(gid, stops), rect(0, 0, W, H, "url(#%s)" % gid)]
+def sky(gid, top, bottom, mid=None, stop=H, bands=12):
+    """The sky as flat bands from top to bottom colour: the picture-book look, and cheaper to
+    rasterise than a gradient across the screen. It stops at `stop`, under the horizon's
+    first silhouette, so no pixel is painted twice for nothing."""
+    out = []
+    for k in range(bands):
+        t = k / float(bands - 1)
+        if mid is None:
+            c = mix(top, bottom, t)
+        else:
+            c = mix(top, mid, t * 2) if t < 0.5 else mix(mid, bottom, t * 2 - 1)
+        y0 = H * k / bands
+        if y0 >= stop:
+            break
+        out.append(rect(0, y0, W, min(H / bands + 1, stop - y0), c))
+    return out
+
+
+def under(y, amp):
+    """How far down a silhouette waving about y reaches: the layer behind it stops there."""
+    return min(H, y + amp * 1.4)
+
+
+def disc(cx, cy, rx, ry=None):
+    """A circle or an upright ellipse as a subpath, so that many of one colour make one path:
+    the rasteriser's cost is per shape, and a path of many subpaths is one shape."""
+    ry = rx if ry is None else ry
+    return "M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 Z" % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx), f(ry),
+                                                           f(-2 * rx))
+
+
+def box(x, y, w, h):
+    return "M%s %s h%s v%s h%s Z" % (f(x), f(y), f(w), f(h), f(-w))
 
 
 def sun(x, y, r, colour):
-    return [circle(x, y, r * 2.2, colour, opacity=0.12), circle(x, y, r * 1.5, colour, opacity=0.2),
-            circle(x, y, r, colour)]
+    return [circle(x, y, r * 1.5, colour, opacity=0.25), circle(x, y, r, colour)]
 
 
 def moon(x, y, r):
@@ -49,85 +78,81 @@ def moon(x, y, r):
 
 
 def far_stars(colour, n, seed):
-    out = []
-    for k in range(n):
-        x = (seed * 131 + k * 379) % W
-        y = (seed * 71 + k * 211) % 520
-        out.append(circle(x, y, 1.6 + (k % 3) * 0.8, colour, opacity=0.5 + 0.15 * (k % 3)))
-    return out
+    d = "".join(disc((seed * 131 + k * 379) % W, (seed * 71 + k * 211) % 520, 1.6 + (k % 3) * 0.8) for k in range(n))
+    return [path(d, colour, opacity=0.7)]
 
 
 def soft_clouds(colour, y, n, seed, opacity=0.5):
-    out = []
+    d = ""
     for k in range(n):
         x = (seed * 257 + k * W / n) % W
         s = 1 + 0.3 * ((k + seed) % 3)
-        out += [ellipse(x, y + 40 * ((k * 7) % 3), 110 * s, 26 * s, colour, opacity=opacity),
-                ellipse(x + 40 * s, y - 14 * s + 40 * ((k * 7) % 3), 60 * s, 28 * s, colour, opacity=opacity)]
-    return out
+        d += disc(x, y + 40 * ((k * 7) % 3), 110 * s, 26 * s) + disc(x + 40 * s, y - 14 * s + 40 * ((k * 7) % 3), 60 * s,
+                                                                   28 * s)
+    return [path(d, colour, opacity=opacity)]
 
 
 def trees_far(colour, y, n, seed):
-    out = []
+    trunks, crowns = "", ""
     for k in range(n):
         x = (k + 0.5) * W / n + ((k * seed) % 5 - 2) * 14
         r = 34 + (k * 13 + seed) % 20
-        out += [rect(x - 5, y - 10, 10, 40, shade(colour, -0.1)), circle(x, y - r * 0.9, r, colour)]
-    return out
+        trunks += box(x - 5, y - 10, 10, 40)
+        crowns += disc(x, y - r * 0.9, r)
+    return [path(trunks, shade(colour, -0.1)), path(crowns, colour)]
 
 
 def giant_mushrooms(cap, stem, y, n, seed):
-    out = []
+    stems, caps, spots = "", "", ""
     for k in range(n):
         x = (k + 0.5) * W / n + ((k * seed) % 5 - 2) * 30
         s = 0.7 + 0.3 * ((k + seed) % 3)
-        out += [rect(x - 16 * s, y - 160 * s, 32 * s, 170 * s, stem, rx=12 * s),
-                path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(x - 110 * s), f(y - 150 * s), f(x - 100 * s), f(y - 280 * s),
-                                                           f(x), f(y - 280 * s), f(x + 100 * s), f(y - 280 * s),
-                                                           f(x + 110 * s), f(y - 150 * s)), cap),
-                circle(x - 40 * s, y - 210 * s, 14 * s, mix(cap, "#FFFFFF", 0.35)),
-                circle(x + 30 * s, y - 235 * s, 10 * s, mix(cap, "#FFFFFF", 0.35))]
-    return out
+        stems += box(x - 16 * s, y - 160 * s, 32 * s, 170 * s)
+        caps += "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(x - 110 * s), f(y - 150 * s), f(x - 100 * s), f(y - 280 * s),
+                                                      f(x), f(y - 280 * s), f(x + 100 * s), f(y - 280 * s),
+                                                      f(x + 110 * s), f(y - 150 * s))
+        spots += disc(x - 40 * s, y - 210 * s, 14 * s) + disc(x + 30 * s, y - 235 * s, 10 * s)
+    return [path(stems, stem), path(caps, cap), path(spots, mix(cap, "#FFFFFF", 0.35))]
 
 
 def lollipops(colours, y, n, seed):
-    out = []
+    sticks, swirls = "", ""
+    heads = ["" for _ in colours]
     for k in range(n):
         x = (k + 0.5) * W / n + ((k * seed) % 5 - 2) * 30
         s = 0.8 + 0.25 * ((k + seed) % 3)
-        c = colours[k % len(colours)]
-        out += [rect(x - 6 * s, y - 220 * s, 12 * s, 230 * s, "#FFF3F8"),
-                circle(x, y - 250 * s, 60 * s, c),
-                path("M%s %s a%s %s 0 1 1 %s 0" % (f(x - 34 * s), f(y - 250 * s), f(34 * s), f(34 * s), f(68 * s)),
-                     "none", "#FFF3F8", 12 * s, opacity=0.7)]
-    return out
+        sticks += box(x - 6 * s, y - 220 * s, 12 * s, 230 * s)
+        heads[k % len(colours)] += disc(x, y - 250 * s, 60 * s)
+        swirls += "M%s %s a%s %s 0 1 1 %s 0" % (f(x - 34 * s), f(y - 250 * s), f(34 * s), f(34 * s), f(68 * s))
+    return [path(sticks, "#FFF3F8")] + [path(d, c) for d, c in zip(heads, colours) if d] + [
+        path(swirls, "none", "#FFF3F8", 11, opacity=0.7)]
 
 
 def toy_towers(colours, y, n, seed):
-    out = []
+    by_colour = ["" for _ in colours]
     for k in range(n):
         x = (k + 0.5) * W / n + ((k * seed) % 5 - 2) * 24
         floors = 2 + (k + seed) % 3
         for j in range(floors):
-            c = colours[(k + j) % len(colours)]
-            out.append(rect(x - 50, y - 90 * (j + 1), 100, 88, c, rx=10))
-        out.append(poly([(x - 56, y - 90 * floors), (x, y - 90 * floors - 70), (x + 56, y - 90 * floors)],
-                        colours[(k + floors) % len(colours)]))
-    return out
+            by_colour[(k + j) % len(colours)] += box(x - 50, y - 90 * (j + 1), 100, 88)
+        by_colour[(k + floors) % len(colours)] += "M%s %s L%s %s L%s %s Z" % (
+            f(x - 56), f(y - 90 * floors), f(x), f(y - 90 * floors - 70), f(x + 56), f(y - 90 * floors))
+    return [path(d, c) for d, c in zip(by_colour, colours) if d]
 
 
 def cave(gid, rock, glow):
-    out = sky(gid, shade(rock, -0.55), shade(rock, -0.35), shade(rock, -0.15))
+    out = sky(gid, shade(rock, -0.55), shade(rock, -0.35), shade(rock, -0.15), stop=under(860, 50))
     out.append(path(wave(300, 60, 9, 0.4, bottom=0, sharp=0.6), shade(rock, -0.3)))
     out.append(path(wave(180, 40, 13, 1.2, bottom=0, sharp=0.7), shade(rock, -0.45)))
-    out.append(path(wave(860, 50, 7, 2.0), shade(rock, -0.25)))
+    out.append(path(wave(860, 50, 7, 2.0, bottom=under(960, 40)), shade(rock, -0.25)))
     out.append(path(wave(960, 40, 11, 0.7), shade(rock, -0.4)))
+    halos, gems = "", ""
     for k in range(7):
         x = 140 + k * 270
         y = 560 + 120 * math.sin(k * 1.7)
-        out += [circle(x, y, 60, glow, opacity=0.1), circle(x, y, 26, glow, opacity=0.22),
-                poly([(x - 12, y + 20), (x, y - 26), (x + 12, y + 20)], glow, opacity=0.8)]
-    return out
+        halos += disc(x, y, 44)
+        gems += "M%s %s L%s %s L%s %s Z" % (f(x - 12), f(y + 20), f(x), f(y - 26), f(x + 12), f(y + 20))
+    return out + [path(halos, glow, opacity=0.15), path(gems, glow, opacity=0.85)]
 
 
 def fundo(kind, number):
@@ -135,50 +160,55 @@ def fundo(kind, number):
 
     def draw(e):
         if kind == "greenlands_day":
-            out = sky(gid, "#8FD3FF", "#E4F6FF")
+            out = sky(gid, "#8FD3FF", "#E4F6FF", stop=under(760, 60))
             out += sun(1500, 200, 80, "#FFE27A") + soft_clouds("#FFFFFF", 260, 5, number)
-            out += [path(wave(760, 60, 3, 0.5), "#B7DFC8"), path(wave(830, 50, 5, 1.7), "#98D1A0")]
+            out += [path(wave(760, 60, 3, 0.5, bottom=under(830, 50)), "#B7DFC8"),
+                    path(wave(830, 50, 5, 1.7, bottom=under(900, 30)), "#98D1A0")]
             out += trees_far("#86C68E", 860, 14, number)
             out += [path(wave(900, 30, 4, 2.4), "#7DBE6A")]
         elif kind == "menu":
-            out = sky(gid, "#16213E", "#2B3A67")
-            out += far_stars("#F5F5F5", 40, number) + [path(wave(880, 50, 3, 0.8), "#24335C"),
+            out = sky(gid, "#16213E", "#2B3A67", stop=under(880, 50))
+            out += far_stars("#F5F5F5", 40, number) + [path(wave(880, 50, 3, 0.8, bottom=under(960, 40)), "#24335C"),
                                                      path(wave(960, 40, 5, 2.1), "#1D2B50")]
         elif kind == "night":
-            out = sky(gid, "#0F1538", "#33407A", "#202A5A")
+            out = sky(gid, "#0F1538", "#33407A", "#202A5A", stop=under(780, 60))
             out += moon(1480, 220, 70) + soft_clouds("#5A6AA8", 360, 4, number, 0.35)
-            out += [path(wave(780, 60, 3, 0.5), "#2A3568"), path(wave(860, 50, 5, 1.7), "#222C58")]
+            out += [path(wave(780, 60, 3, 0.5, bottom=under(860, 50)), "#2A3568"), path(wave(860, 50, 5, 1.7), "#222C58")]
             out += trees_far("#1F2850", 880, 12, number)
         elif kind == "ice_day":
-            out = sky(gid, "#B9E6FF", "#F2FBFF")
+            out = sky(gid, "#B9E6FF", "#F2FBFF", stop=under(700, 120))
             out += sun(420, 220, 70, "#FFF4C8") + soft_clouds("#FFFFFF", 300, 4, number, 0.6)
-            out += [path(wave(720, 120, 4, 0.9, sharp=0.55), "#CFE9F7"),
-                    path(wave(700, 120, 4, 0.9, sharp=0.55, bottom=740), "#FFFFFF"),
-                    path(wave(840, 80, 6, 2.2, sharp=0.5), "#A9D6EE"),
+            # Snow lies along the ridges: the range in white, the same range lower in blue over it.
+            out += [path(wave(700, 120, 4, 0.9, sharp=0.55, bottom=under(760, 120)), "#FFFFFF"),
+                    path(wave(760, 120, 4, 0.9, sharp=0.55, bottom=under(820, 80)), "#CFE9F7"),
+                    path(wave(820, 80, 6, 2.2, sharp=0.5, bottom=under(860, 80)), "#F4FBFF"),
+                    path(wave(860, 80, 6, 2.2, sharp=0.5, bottom=under(940, 30)), "#A9D6EE"),
                     path(wave(940, 30, 3, 0.3), "#E8F7FF")]
         elif kind == "snow":
-            out = sky(gid, "#C9D8E6", "#EEF3F7")
+            out = sky(gid, "#C9D8E6", "#EEF3F7", stop=under(760, 90))
             out += soft_clouds("#FFFFFF", 240, 6, number, 0.5)
-            out += [path(wave(760, 90, 4, 1.4, sharp=0.5), "#DCE7F0"), path(wave(880, 50, 6, 0.2), "#E8F0F6")]
-            out += [circle((k * 397) % W, (k * 173) % 900, 5 + k % 3, "#FFFFFF", opacity=0.7) for k in range(40)]
+            out += [path(wave(760, 90, 4, 1.4, sharp=0.5, bottom=under(880, 50)), "#DCE7F0"), path(wave(880, 50, 6, 0.2), "#E8F0F6")]
+            out.append(path("".join(disc((k * 397) % W, (k * 173) % 900, 5 + k % 3) for k in range(40)), "#FFFFFF",
+                            opacity=0.7))
         elif kind == "mushroom":
-            out = sky(gid, "#2E1F4A", "#6A4C93")
+            out = sky(gid, "#2E1F4A", "#6A4C93", stop=under(820, 50))
             out += far_stars("#C9B8FF", 30, number) + moon(1560, 180, 60)
-            out += [path(wave(820, 50, 3, 0.5), "#4B3570")]
+            out += [path(wave(820, 50, 3, 0.5, bottom=under(920, 30)), "#4B3570")]
             out += giant_mushrooms("#7A3A6A", "#8E7AA8", 900, 6, number)
             out += [path(wave(920, 30, 5, 1.1), "#3A2A5A")]
-            out += [circle((k * 331) % W, 500 + (k * 97) % 380, 6 + k % 4, "#8BE38B", opacity=0.45) for k in range(24)]
+            out.append(path("".join(disc((k * 331) % W, 500 + (k * 97) % 380, 6 + k % 4) for k in range(24)), "#8BE38B",
+                            opacity=0.45))
         elif kind == "candy":
-            out = sky(gid, "#FFD6E8", "#FFF3F8")
+            out = sky(gid, "#FFD6E8", "#FFF3F8", stop=under(780, 60))
             out += sun(1460, 200, 80, "#FFF1B0") + soft_clouds("#FFFFFF", 260, 5, number, 0.7)
-            out += [path(wave(780, 60, 3, 0.5), "#F9C3DA")]
+            out += [path(wave(780, 60, 3, 0.5, bottom=under(880, 40)), "#F9C3DA")]
             out += lollipops(["#F7A8C8", "#A8E6D4", "#FFE3A3"], 900, 8, number)
-            out += [path(wave(880, 40, 6, 1.3), "#F3B3CF"), path(wave(940, 30, 4, 2.2), "#E99AC0")]
+            out += [path(wave(880, 40, 6, 1.3, bottom=under(940, 30)), "#F3B3CF"), path(wave(940, 30, 4, 2.2), "#E99AC0")]
         elif kind == "kids":
-            out = sky(gid, "#FFF1B8", "#FFFDF0")
+            out = sky(gid, "#FFF1B8", "#FFFDF0", stop=under(900, 30))
             out += sun(1500, 210, 80, "#FFCE54") + soft_clouds("#FFFFFF", 280, 5, number, 0.8)
             out += toy_towers(["#A8DDF2", "#FFB8A6", "#C9E6A8", "#D7CCF6", "#FFE3A3"], 900, 9, number)
-            out += [path(wave(900, 30, 4, 0.9), "#C9E6A8"), path(wave(950, 20, 6, 2.0), "#B4DA90")]
+            out += [path(wave(900, 30, 4, 0.9, bottom=under(950, 20)), "#C9E6A8"), path(wave(950, 20, 6, 2.0), "#B4DA90")]
         elif kind.startswith("cave"):
             rock, glow = {"cave_stone": ("#6B6680", "#9FE3FF"), "cave_mushroom": ("#5A3F7A", "#8BE38B"),
                           "cave_candy": ("#8C5A6C", "#FFB3D1"), "cave_ice": ("#4A7FA8", "#E8F7FF")}[kind]
@@ -196,21 +226,16 @@ LOOKS = ["menu", "night", "night", "cave_mushroom", "night", "night", "cave_ston
 def hills(e):
     w, h = e["size"]
     far = "#6F9C9A"
-    return [[path(wave(h * 0.42, h * 0.12, 3, 0.2, bottom=h, width=w), far),
+    return [[path(wave(h * 0.42, h * 0.12, 3, 0.2, bottom=h * 0.62 + h * 0.08 * 1.4, width=w), far),
              path(wave(h * 0.62, h * 0.08, 5, 1.9, bottom=h, width=w), mix(far, "#3B6E2A", 0.2))]]
 
 
 def bushes(e):
     w, h = e["size"]
     green = "#3E8A4A"
-    out = [path(wave(h * 0.6, h * 0.05, 8, 0.0, bottom=h, width=w), shade(green, -0.15))]
     n = 16
-    for k in range(n):
-        x = (k + 0.5) * w / n
-        r = h * (0.15 + 0.03 * (k % 3))
-        out += [circle(x, h * 0.58, r, green), circle(x - r * 0.3, h * 0.58 - r * 0.35, r * 0.3, mix(green, "#FFF6D8", 0.15))]
-    out.append(rect(0, h * 0.72, w, h * 0.28, shade(green, -0.15)))
-    return [out]
+    d = "".join(disc((k + 0.5) * w / n, h * 0.58, h * (0.15 + 0.03 * (k % 3))) for k in range(n))
+    return [[path(d, green), rect(0, h * 0.72, w, h * 0.28, shade(green, -0.15))]]
 
 
 def main():

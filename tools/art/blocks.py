@@ -129,21 +129,23 @@ def ice_block(frames_glint=True):
 
 
 def brick(e):
+    """Bricks in running bond; all of one tone make one path, so a tall wall costs no more
+    to rasterise than a single block."""
     w, h = e["size"]
-    out = [rect(1, 1, w - 2, h - 2, shade(BRICK, -0.3), ink(BRICK), 2, rx=3)]
     rows = max(2, round(h / 23.0))
     rh = (h - 4) / rows
+    faces, glints = "", ""
     for r in range(rows):
         y = 2 + r * rh
-        offset = 0 if r % 2 == 0 else -w / 4
-        x = offset
+        x = 0 if r % 2 == 0 else -w / 4
         while x < w - 2:
             x0, x1 = max(2, x + 1.5), min(w - 2, x + w / 2 - 1.5)
             if x1 - x0 > 4:
-                out += [rect(x0, y + 1.5, x1 - x0, rh - 3, BRICK, rx=2.5), rect(x0 + 2, y + 2.5, (x1 - x0) * 0.5, 2.5,
-                                                                              light(BRICK), rx=1.2)]
+                faces += "M%s %s h%s v%s h%s Z" % (f(x0), f(y + 1.5), f(x1 - x0), f(rh - 3), f(x0 - x1))
+                glints += "M%s %s h%s v2.5 h%s Z" % (f(x0 + 2), f(y + 2.5), f((x1 - x0) * 0.5), f(-(x1 - x0) * 0.5))
             x += w / 2
-    return [out]
+    return [[rect(1, 1, w - 2, h - 2, shade(BRICK, -0.3), ink(BRICK), 2, rx=3), path(faces, BRICK),
+             path(glints, light(BRICK))]]
 
 
 def metal_floor(e):

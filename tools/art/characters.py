@@ -106,8 +106,7 @@ def cap(ch, cx, cy, view):
     dome = "M%s %s A%s %s 0 0 1 %s %s Q%s %s %s %s Z" % (
         f(cx - 18.5), f(cy), f(18.5), f(15), f(cx + 18.5), f(cy), f(cx), f(cy + 3), f(cx - 18.5), f(cy))
     out = [path(dome, col, ink(col), 3.2),
-           ellipse(cx - 7, cy - 9, 5, 2.6, light(col), rot=-30),
-           circle(cx, cy - 15, 2.4, shade(col, -0.15), ink(col), 2)]
+           ellipse(cx - 7, cy - 9, 5, 2.6, light(col), rot=-30)]
     if view == "side":
         out.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
             f(cx + 10), f(cy - 1), f(cx + 22), f(cy - 3), f(cx + 26), f(cy + 1.5),
@@ -132,7 +131,7 @@ def face(ch, cx, cy, pose):
     if pose.view == "front":
         out += [circle(cx - 17, cy + 4, 4, skin, ink(skin), 2.5), circle(cx + 17, cy + 4, 4, skin, ink(skin), 2.5)]
     elif pose.view == "side":
-        out += [circle(cx - 4, cy + 4, 4.3, skin, ink(skin), 2.5), circle(cx - 4, cy + 4, 1.6, shadow(skin))]
+        out.append(circle(cx - 4, cy + 4, 4.3, skin, ink(skin), 2.5))
     out += lit_ellipse(cx, cy, HEAD_R, HEAD_R, skin, 3.2, glint=False)
     if pose.view == "back":
         return out
@@ -152,7 +151,7 @@ def face(ch, cx, cy, pose):
         else:
             grow = 1.12 if pose.eyes == "wide" else 1.0
             out += eye(x, cy + 3.5, rx * grow, ry * grow, pose.look, lid=lid)
-    out.append(ellipse(nose[0], nose[1], 2.6, 2.2, shade(skin, -0.08), ink(skin), 1.6))
+    out.append(ellipse(nose[0], nose[1], 2.6, 2.2, shadow(skin)))
     m = pose.face
     if m == "smile":
         out.append(stroke_path([(mouth_x - 4, cy + 11), (mouth_x, cy + 14), (mouth_x + 4, cy + 10.5)], ink(skin), 1.8))
@@ -182,6 +181,7 @@ def head(ch, cx, cy, pose):
 
 def torso(ch, hip, lean, view):
     col = ch["colour"]
+    trousers = ch.get("trousers", TROUSERS)
     x, y = hip
     out = [path("M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
         f(x - 10), f(y - 2), f(x - 10), f(y - 12), f(x - 10), f(y - 22), f(x), f(y - 22),
@@ -191,19 +191,17 @@ def torso(ch, hip, lean, view):
             f(x + 7), f(y - 20.5), f(x + 7), f(y - 12), f(x + 7), f(y - 4)), col),
         path("M%s %s Q%s %s %s %s" % (f(x - 6), f(y - 17), f(x - 6), f(y - 19), f(x - 2), f(y - 19.5)),
              "none", light(col), 2.6)]
-    trousers = ch.get("trousers", TROUSERS)
     out += [path("M%s %s L%s %s L%s %s Q%s %s %s %s Z" % (
         f(x - 10.5), f(y - 7), f(x + 10.5), f(y - 7), f(x + 10.5), f(y + 1), f(x), f(y + 5),
         f(x - 10.5), f(y + 1)), trousers, ink(trousers))]
     if view == "front":
-        out += [stroke_path([(x - 6, y - 7), (x - 6, y - 20)], TROUSERS, 3),
-                stroke_path([(x + 6, y - 7), (x + 6, y - 20)], TROUSERS, 3),
-                circle(x - 6, y - 16, 1.6, "#FFE27A"), circle(x + 6, y - 16, 1.6, "#FFE27A")]
+        out += [stroke_path([(x - 6, y - 7), (x - 6, y - 20)], trousers, 3),
+                stroke_path([(x + 6, y - 7), (x + 6, y - 20)], trousers, 3)]
     elif view == "side":
-        out += [stroke_path([(x + 4, y - 7), (x + 4, y - 20)], TROUSERS, 3), circle(x + 4, y - 16, 1.6, "#FFE27A")]
+        out.append(stroke_path([(x + 4, y - 7), (x + 4, y - 20)], trousers, 3))
     else:
-        out += [stroke_path([(x - 6, y - 7), (x + 6, y - 20)], TROUSERS, 3),
-                stroke_path([(x + 6, y - 7), (x - 6, y - 20)], TROUSERS, 3)]
+        out += [stroke_path([(x - 6, y - 7), (x + 6, y - 20)], trousers, 3),
+                stroke_path([(x + 6, y - 7), (x - 6, y - 20)], trousers, 3)]
     if lean:
         return [group(out, "rotate(%s %s %s)" % (f(lean), f(x), f(y)))]
     return out
@@ -218,8 +216,7 @@ def leg(ch, hip_joint, foot, front, bend_side=1):
     angle = max(-35, min(35, math.degrees(math.atan2(foot[1] - knee[1], abs(dx) + 0.01)) - 90)) * toe
     shoe = shoes if front else shade(shoes, -0.15)
     return limb([hip_joint, knee, foot], col, 7, 3) + [
-        ellipse(foot[0] + 2.5 * toe, foot[1] - 0.5, 6.4, 3.8, shoe, ink(shoes), 3, rot=angle * 0.3),
-        ellipse(foot[0] + 1 * toe, foot[1] - 2, 2.6, 1.1, light(shoes))]
+        ellipse(foot[0] + 2.5 * toe, foot[1] - 0.5, 6.4, 3.8, shoe, ink(shoes), 3, rot=angle * 0.3)]
 
 
 def arm(ch, shoulder, hand, front, bend_side=-1):
@@ -227,8 +224,8 @@ def arm(ch, shoulder, hand, front, bend_side=-1):
     sleeve = ch["colour"] if front else shade(ch["colour"], -0.15)
     elbow = bend(shoulder, hand, UPPER_ARM, bend_side)
     mid = ((shoulder[0] + elbow[0]) / 2, (shoulder[1] + elbow[1]) / 2)
-    return limb([shoulder, elbow, hand], skin, 5, 2.8) + limb([shoulder, mid], sleeve, 6.5, 2.8) + [
-        circle(hand[0], hand[1], 3.5, skin, ink(ch["skin"]), 2.4)]
+    return limb([shoulder, elbow, hand], skin, 5, 2.8) + [stroke_path([shoulder, mid], sleeve, 7.5),
+                                                          circle(hand[0], hand[1], 3.5, skin, ink(ch["skin"]), 2.4)]
 
 
 def figure(ch, p):

@@ -9,9 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (circle, ellipse, path, rect, stroke_path, group, ink, shade, shadow, light, f,  # noqa: E402
-                    sparkle, publish)
-from pickups import cherries  # noqa: E402
+from svgkit import (circle, ellipse, path, rect, stroke_path, ink, shade, shadow, light, f, sparkle,  # noqa: E402
+                    publish)
 
 POLE = "#C9CFD6"
 STONE = "#A7A2B8"
@@ -55,7 +54,8 @@ def end_flag(e):
         d2, _, _ = flag_path(33, 19.5, 40, 30, ph, 5)
         out += [path(d2, red),
                 circle(mx, my + 1, 12, "#FFFFFF", ink(red), 2.5),
-                group(cherries(0, 0, "#E3263B", "#6CBF3C"), "translate(%s %s) scale(0.42)" % (f(mx), f(my + 3))),
+                stroke_path([(mx - 4, my + 4), (mx + 1, my - 6), (mx + 5, my + 3)], "#5E8C2E", 2),
+                circle(mx - 4, my + 5, 4, "#E3263B"), circle(mx + 5, my + 4, 4, "#E3263B"),
                 circle(30, 10, 6.5, "#FFC927", ink("#FFC927"), 3), circle(28, 8, 2, "#FFFFFF", opacity=0.85)]
         if i % 2 == 0:
             out.append(sparkle(14, 24 + 6 * i, 4.5, "#FFFFFF"))

@@ -199,15 +199,15 @@ def eye(cx, cy, rx, ry, look=(1, 0), pupil="#2B2140", lid=0.0):
 
 # ----------------------------------------------------------------------------- output
 
-def strip_svg(name, w, h, frames, note):
-    """The sprite's frames side by side, each w x h, as the manifest's one file."""
-    body = "\n".join('<g transform="translate(%d 0)">%s</g>' % (k * w, "".join(els))
-                     for k, els in enumerate(frames))
-    n = len(frames)
+def frame_svg(name, w, h, elements, note, frame=None, frames=1):
+    """One frame of a sprite as its own picture. Each frame of a sprite is a file of its own:
+    nanosvg's rasteriser sweeps the whole picture for every shape, so a strip of n frames
+    would cost n times as much to decode as its frames one by one."""
+    which = "" if frame is None else " frame %d of %d," % (frame, frames)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<!-- %s (%d frames of %dx%d), drawn by %s -->\n%s\n</svg>\n'
-            % (w * n, h, w * n, h, name, n, w, h, note, body))
+            '<!-- %s,%s %dx%d, drawn by %s -->\n<g transform="translate(0 0)">%s</g>\n</svg>\n'
+            % (w, h, w, h, name, which, w, h, note, "".join(elements)))
 
 
 def load_manifest(family):
@@ -223,10 +223,11 @@ def save_manifest(family, data):
 
 
 def publish(manifest, folder, drawings, tool):
-    """Writes each drawn sprite to assets/sprites/art/<folder>/NAME.svg and points its
-    manifest entry there, dropping the stand-in and its old picture. `drawings` maps a sprite
-    name to a function(entry) returning one element list per frame. The entry's size, origin,
-    frame count and box are the art's contract and stay as they are."""
+    """Writes each drawn sprite to assets/sprites/art/<folder>/ (NAME.svg, or NAME/0.svg,
+    NAME/1.svg... one a frame) and points its manifest entry there, dropping the stand-in and
+    any older picture. `drawings` maps a sprite name to a function(entry) returning one
+    element list per frame. The entry's size, origin, frame count and box are the art's
+    contract and stay as they are."""
     data = load_manifest(manifest)
     entries = {e["name"]: e for e in data["sprites"]}
     out_dir = os.path.join(SPRITES, "art", folder)
@@ -234,16 +235,23 @@ def publish(manifest, folder, drawings, tool):
     for name, draw in drawings.items():
         e = entries[name]
         w, h = e["size"]
+        n = e.get("frames", 1)
         frames = draw(e)
-        if len(frames) != e.get("frames", 1):
-            raise SystemExit("%s: drew %d frames, the manifest has %d" % (name, len(frames), e.get("frames", 1)))
-        rel = "sprites/art/%s/%s.svg" % (folder, name)
-        with open(os.path.join(ASSETS, rel), "w") as fp:
-            fp.write(strip_svg(name, w, h, frames, tool))
+        if len(frames) != n:
+            raise SystemExit("%s: drew %d frames, the manifest has %d" % (name, len(frames), n))
+        if n == 1:
+            files = {"sprites/art/%s/%s.svg" % (folder, name): frame_svg(name, w, h, frames[0], tool)}
+        else:
+            files = {"sprites/art/%s/%s/%d.svg" % (folder, name, k): frame_svg(name, w, h, els, tool, k, n)
+                     for k, els in enumerate(frames)}
+            os.makedirs(os.path.join(out_dir, name), exist_ok=True)
+        for rel, text in files.items():
+            with open(os.path.join(ASSETS, rel), "w") as fp:
+                fp.write(text)
         for old in e["files"]:
-            if old.startswith("sprites/standin/") and os.path.exists(os.path.join(ASSETS, old)):
+            if old not in files and os.path.exists(os.path.join(ASSETS, old)):
                 os.remove(os.path.join(ASSETS, old))
-        e["files"] = [rel]
+        e["files"] = list(files)
         e.pop("standin", None)
     save_manifest(manifest, data)
     print("%s: drew %d sprites into sprites/art/%s" % (tool, len(drawings), folder))
