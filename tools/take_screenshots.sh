@@ -137,3 +137,16 @@ shot touch_buttons 90 "$(cat "$root/tests/replays/greenlands_1_touch_buttons.mov
 shot mushroom_carriers 450 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
     --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# A level of each world in its drawn art, four players setting off: GreenLands 3, Ice 3,
+# Mushroom 5, Candy 5 and Kids 3, with their enemies and devices.
+walk=$'5 key down G\n6 key up G\n20 key down D\n20 key down Right\n110 key up Right'
+# shellcheck disable=SC2046
+shot drawn_greenlands_3 170 "$walk" "${four[@]}" $(level rm_Fase_GreenLands_3 2 0)
+# shellcheck disable=SC2046
+shot drawn_ice_3 170 "$walk" "${four[@]}" $(level rm_Fase_Ice_3 2 1)
+# shellcheck disable=SC2046
+shot drawn_mushroom_5 170 "$walk" "${four[@]}" $(level rm_Fase_Mushroom_5 4 2)
+# shellcheck disable=SC2046
+shot drawn_candy_5 170 "$walk" "${four[@]}" $(level rm_Fase_Candy_5 4 3)
+# shellcheck disable=SC2046
+shot drawn_kids_3 170 "$walk" "${four[@]}" $(level rm_Fase_Kids_3 2 4)
