@@ -200,9 +200,8 @@ def eye(cx, cy, rx, ry, look=(1, 0), pupil="#2B2140", lid=0.0):
 # ----------------------------------------------------------------------------- output
 
 def frame_svg(name, w, h, elements, note, frame=None, frames=1):
-    """One frame of a sprite as its own picture. Each frame of a sprite is a file of its own:
-    nanosvg's rasteriser sweeps the whole picture for every shape, so a strip of n frames
-    would cost n times as much to decode as its frames one by one."""
+    """One frame of a sprite as its own picture: a frame can be looked at, compared and
+    redrawn alone, and decodes as fast as its share of a strip would."""
     which = "" if frame is None else " frame %d of %d," % (frame, frames)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
