@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import circle, ellipse, path, poly, rect, mix, shade, f, publish  # noqa: E402
+from svgkit import circle, path, rect, mix, shade, f, publish  # noqa: E402
 
 W, H = 1920, 1080
 

@@ -7,7 +7,6 @@ Blocks join edge to edge in rows and walls, so each keeps a light top-left bevel
 2 px outline of its own darkest colour. Run from anywhere: tools/art/blocks.py
 """
 
-import math
 import os
 import sys
 

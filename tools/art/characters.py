@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (circle, ellipse, path, poly, stroke_path, group, lit_ellipse, limb, bend, eye,  # noqa: E402
+from svgkit import (circle, ellipse, path, poly, stroke_path, group, lit_ellipse, limb, bend, eyes,  # noqa: E402
                     sparkle, ink, shade, shadow, light, f, publish)
 
 CHARACTERS = [
@@ -112,13 +112,11 @@ def cap(ch, cx, cy, view):
             f(cx + 10), f(cy - 1), f(cx + 22), f(cy - 3), f(cx + 26), f(cy + 1.5),
             f(cx + 19), f(cy + 3.5), f(cx + 10), f(cy + 2.5)), shade(col, -0.18), ink(col), 3))
         out.append(circle(cx + 4, cy - 6, 3.8, "#FFFFFF", ink(col), 1.6))
-        out.append(circle(cx + 4, cy - 6, 1.6, col))
     elif view == "front":
         out.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
             f(cx - 17), f(cy + 1), f(cx), f(cy - 3), f(cx + 17), f(cy + 1),
             f(cx), f(cy + 7), f(cx - 17), f(cy + 1)), shade(col, -0.18), ink(col), 3))
         out.append(circle(cx, cy - 7, 3.8, "#FFFFFF", ink(col), 1.6))
-        out.append(circle(cx, cy - 7, 1.6, col))
     else:
         out.append(path("M%s %s Q%s %s %s %s" % (f(cx - 5), f(cy + 1.5), f(cx), f(cy - 3), f(cx + 5), f(cy + 1.5)),
                         "none", ink(col), 2))
@@ -145,12 +143,12 @@ def face(ch, cx, cy, pose):
         for k, x in enumerate(cheeks):
             out += [circle(x - 1.5 + k, cy + 8.5, 0.8, shade(skin, -0.35)), circle(x + 1.2, cy + 9.8, 0.8, shade(skin, -0.35))]
     lid = {"open": 0, "blink": 1, "wide": 0, "half": 0.35}.get(pose.eyes, 0)
-    for x, rx, ry in eyes_at:
-        if pose.eyes == "squeeze":
-            out.append(stroke_path([(x - rx, cy), (x + rx * 0.6, cy + 3), (x - rx, cy + 6)], "#2B2140", 2.2))
-        else:
-            grow = 1.12 if pose.eyes == "wide" else 1.0
-            out += eye(x, cy + 3.5, rx * grow, ry * grow, pose.look, lid=lid)
+    if pose.eyes == "squeeze":
+        out.append(path("".join("M%s %s L%s %s L%s %s " % (f(x - rx), f(cy), f(x + rx * 0.6), f(cy + 3), f(x - rx), f(cy + 6))
+                                for x, rx, ry in eyes_at), "none", "#2B2140", 2.2))
+    else:
+        grow = 1.12 if pose.eyes == "wide" else 1.0
+        out += eyes([(x, cy + 3.5, rx * grow, ry * grow) for x, rx, ry in eyes_at], pose.look, lid=lid)
     out.append(ellipse(nose[0], nose[1], 2.6, 2.2, shadow(skin)))
     m = pose.face
     if m == "smile":

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (circle, ellipse, path, poly, rect, stroke_path, group, lit_ellipse, limb, eye,  # noqa: E402
+from svgkit import (circle, ellipse, path, poly, rect, stroke_path, group, lit_ellipse, limb, eye, eyes,  # noqa: E402
                     sparkle, smooth_path, ink, shade, shadow, light, mix, f, publish)
 import characters  # noqa: E402
 
@@ -26,7 +26,7 @@ def ground_shadow(cx, y, rx):
 
 
 def pair_of_eyes(cx, cy, r, gap, look=(1, 0), lid=0.0):
-    return eye(cx - gap / 2, cy, r, r * 1.25, look, lid=lid) + eye(cx + gap / 2, cy, r, r * 1.25, look, lid=lid)
+    return eyes([(cx - gap / 2, cy, r, r * 1.25), (cx + gap / 2, cy, r, r * 1.25)], look, lid=lid)
 
 
 def brows(cx, cy, gap, colour, angry=True):
@@ -134,7 +134,7 @@ def ladybird(e, flying=False):
                 circle(20, 24, 4, "#2B2140"), circle(41, 22, 4, "#2B2140"), circle(24, 34, 3, "#2B2140"),
                 circle(40, 33, 3, "#2B2140"), ellipse(17, 18, 4, 2.4, light(shell), rot=-35)]
         out += [circle(52 + k * 0.5, 34, 10, "#3A3150", ink("#3A3150"), 3)]
-        out += eye(52 + k * 0.5, 32, 3.6, 4.6, (1, 0.1)) + eye(59 + k * 0.5, 32, 3, 4.2, (1, 0.1))
+        out += eyes([(52 + k * 0.5, 32, 3.6, 4.6), (59 + k * 0.5, 32, 3, 4.2)], (1, 0.1))
         out += [stroke_path([(52, 24), (56, 14), (60, 12)], "#2B2140", 1.8), circle(60, 12, 2, "#2B2140")]
         frames.append(out)
     return frames
@@ -383,7 +383,7 @@ def sleeping_bat(e):
                path("M25 11 Q10 16 12 37 Q14 52 24 54 Q35 52 37 37 Q39 17 25 11 Z", shade(BAT, 0.05)),
                stroke_path([(15, 22), (25, 50), (35, 22)], ink(BAT), 1.6),
                poly([(19, 55), (21, 60), (24, 56)], BAT, ink(BAT), 2), poly([(26, 56), (29, 60), (31, 55)], BAT, ink(BAT), 2)]
-        out += eye(20, 40, 3, 3.6, lid=1) + eye(30, 40, 3, 3.6, lid=1)
+        out += eyes([(20, 40, 3, 3.6), (30, 40, 3, 3.6)], lid=1)
         out += [zz(37 + 2 * i, 18 - 4 * i, 6 + i), zz(44, 8 - 2 * i, 4)]
         frames.append(out)
     return frames

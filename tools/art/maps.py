@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (circle, ellipse, path, poly, rect, stroke_path, group, lit_ellipse, ink, shade, shadow,  # noqa: E402
-                    light, mix, sparkle, f, publish)
+from svgkit import (circle, ellipse, path, rect, stroke_path, group, lit_ellipse, ink, shade,  # noqa: E402
+                    light, sparkle, f, publish)
 from glyphs import glyph_path  # noqa: E402
 
 ROOFS = ["#E8402F", "#2F64E8", "#8E4FD6", "#FF8A1F"]

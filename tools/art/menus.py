@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (circle, path, poly, rect, stroke_path, group, ink, shade, shadow, light, mix, sparkle,  # noqa: E402
+from svgkit import (circle, path, poly, rect, stroke_path, group, ink, light, mix, sparkle,  # noqa: E402
                     f, publish)
 from glyphs import glyph_path  # noqa: E402
 

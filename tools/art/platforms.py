@@ -7,7 +7,6 @@ One-way platforms read as thin planks with visible gaps below; devices show thei
 part in a brighter colour. Run from anywhere: tools/art/platforms.py
 """
 
-import math
 import os
 import sys
 

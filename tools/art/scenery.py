@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import (circle, ellipse, path, rect, stroke_path, group, ink, shade, shadow, light,  # noqa: E402
+from svgkit import (circle, ellipse, path, rect, stroke_path, group, ink, shadow, light,  # noqa: E402
                     sparkle, f, publish)
 import tilesets  # noqa: E402
 

@@ -181,20 +181,38 @@ def sparkle(cx, cy, r, colour="#FFFFFF", sw=0):
     return poly(pts, colour, ink(colour) if sw else None, sw)
 
 
-def eye(cx, cy, rx, ry, look=(1, 0), pupil="#2B2140", lid=0.0):
-    """A big round eye: white, dark pupil looking along `look`, and a glint. `lid` closes it
-    from the top (1 = shut, drawn as a line)."""
+def oval(cx, cy, rx, ry=None):
+    """An upright ellipse as a subpath, so that several of one paint make one shape: the SVG
+    reader's cost is mostly per shape."""
+    ry = rx if ry is None else ry
+    return "M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 Z" % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx), f(ry),
+                                                           f(-2 * rx))
+
+
+def eyes(specs, look=(1, 0), pupil="#2B2140", lid=0.0):
+    """Big round eyes, each (cx, cy, rx, ry): whites, dark pupils looking along `look`, and
+    glints, each kind one shape. `lid` closes them from the top (1 = shut, drawn as lines)."""
     if lid >= 1:
-        return [stroke_path([(cx - rx * 0.8, cy), (cx, cy + ry * 0.3), (cx + rx * 0.8, cy)], pupil, 2.2)]
-    px, py = cx + look[0] * rx * 0.35, cy + look[1] * ry * 0.3
-    out = [ellipse(cx, cy, rx, ry, "#FFFFFF", "#2B2140", 1.6),
-           ellipse(px, py + ry * 0.08, rx * 0.6, ry * 0.62, pupil),
-           circle(px + rx * 0.22, py - ry * 0.22, rx * 0.26, "#FFFFFF")]
-    if lid > 0:
-        out.append(path("M%s %s A%s %s 0 0 1 %s %s Z" % (f(cx - rx), f(cy - ry + 2 * ry * lid), f(rx), f(ry * lid),
-                                                        f(cx + rx), f(cy - ry + 2 * ry * lid)),
-                        "#2B2140"))
+        d = "".join("M%s %s Q%s %s %s %s " % (f(cx - rx * 0.8), f(cy), f(cx), f(cy + ry * 0.6), f(cx + rx * 0.8), f(cy))
+                    for cx, cy, rx, ry in specs)
+        return [path(d, "none", pupil, 2.2)]
+    whites, pupils, glints, lids = "", "", "", ""
+    for cx, cy, rx, ry in specs:
+        px, py = cx + look[0] * rx * 0.35, cy + look[1] * ry * 0.3
+        whites += oval(cx, cy, rx, ry)
+        pupils += oval(px, py + ry * 0.08, rx * 0.6, ry * 0.62)
+        glints += oval(px + rx * 0.22, py - ry * 0.22, rx * 0.26)
+        if lid > 0:
+            lids += "M%s %s A%s %s 0 0 1 %s %s Z" % (f(cx - rx), f(cy - ry + 2 * ry * lid), f(rx), f(ry * lid),
+                                                   f(cx + rx), f(cy - ry + 2 * ry * lid))
+    out = [path(whites, "#FFFFFF", "#2B2140", 1.6), path(pupils, pupil), path(glints, "#FFFFFF")]
+    if lids:
+        out.append(path(lids, "#2B2140"))
     return out
+
+
+def eye(cx, cy, rx, ry, look=(1, 0), pupil="#2B2140", lid=0.0):
+    return eyes([(cx, cy, rx, ry)], look, pupil, lid)
 
 
 # ----------------------------------------------------------------------------- output

@@ -23,7 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import (circle, ellipse, path, poly, rect, stroke_path, group, linear_gradient, ink, shade,  # noqa: E402
-                    shadow, light, f, sparkle, publish)
+                    shadow, light, f, publish)
 
 TILE, MARGIN, SPACING, COLS, ROWS = 70, 2, 4, 10, 6
 
