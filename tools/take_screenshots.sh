@@ -168,3 +168,16 @@ shot boss_1_fight 933 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" --
 shot second_boss_scene 2060 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" \
     --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 \
     --set numero_fase_selecionada=10 --set mundo_selecionado=0 --set mundo_Atual=0
+# A level of each world in its drawn art, four players setting off: GreenLands 3, Ice 3,
+# Mushroom 5, Candy 5 and Kids 3, with their enemies and devices.
+walk=$'5 key down G\n6 key up G\n20 key down D\n20 key down Right\n110 key up Right'
+# shellcheck disable=SC2046
+shot drawn_greenlands_3 170 "$walk" "${four[@]}" $(level rm_Fase_GreenLands_3 2 0)
+# shellcheck disable=SC2046
+shot drawn_ice_3 170 "$walk" "${four[@]}" $(level rm_Fase_Ice_3 2 1)
+# shellcheck disable=SC2046
+shot drawn_mushroom_5 170 "$walk" "${four[@]}" $(level rm_Fase_Mushroom_5 4 2)
+# shellcheck disable=SC2046
+shot drawn_candy_5 170 "$walk" "${four[@]}" $(level rm_Fase_Candy_5 4 3)
+# shellcheck disable=SC2046
+shot drawn_kids_3 170 "$walk" "${four[@]}" $(level rm_Fase_Kids_3 2 4)
