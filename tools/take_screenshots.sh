@@ -125,7 +125,11 @@ shot clouds 120 $'5 key down G\n6 key up G' "${one[@]}" $(level rm_Fase_Mushroom
 shot parallax 150 $'5 key down G\n6 key up G\n20 key down D\n20 key down Right' "${one[@]}" \
     $(level rm_Fase_GreenLands_1 0 0)
 # A plane over the drop of the flown Ice level, its fuel bar shown, a fuel can ahead.
-shot airplane_flight 1090 "$(cat "$root/tests/replays/ice_8_flown.moves")" --room rm_Intro_Fase \
+shot airplane_flight 1214 "$(cat "$root/tests/replays/ice_8_flown.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Ice_8 --set numero_fase_selecionada=7 \
+    --set mundo_selecionado=1 --set mundo_Atual=1
+# The same plane just out of the portal beyond the ice column, the portal it flew into behind.
+shot airplane_portal 928 "$(cat "$root/tests/replays/ice_8_flown.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Ice_8 --set numero_fase_selecionada=7 \
     --set mundo_selecionado=1 --set mundo_Atual=1
 # A fireball bouncing toward the leaping rock, missiles over the player's head.

@@ -26,7 +26,7 @@ json field(const json& i, const char* name) {
 }
 
 TEST(FlownLevel, ThePlaneIsBoardedAndFlownOverTheDropToTheEnd) {
-    const Session run(kFlown, 3560);
+    const Session run(kFlown, 3684);
     EXPECT_EQ(run.dump["room"], "rm_Fase_Ice_8");
     EXPECT_EQ(times_played(run.dump, "snd_Aviao_Ligar"), 1);
     EXPECT_EQ(times_played(run.dump, "snd_Bateu_Aviao"), 0);
@@ -52,7 +52,7 @@ TEST(FlownLevel, ThePlaneIsBoardedAndFlownOverTheDropToTheEnd) {
 }
 
 TEST(FlownLevel, TheFlightBreaksWallsTakesCansAndCollectsThroughThePlane) {
-    const Session run(kFlown, 3560);
+    const Session run(kFlown, 3684);
     EXPECT_GE(times_played(run.dump, "snd_Tiro_Aviao"), 5);
     EXPECT_GE(times_played(run.dump, "snd_Muro_Destruido"), 5);
     EXPECT_GE(times_played(run.dump, "snd_Pegou_Combustivel"), 2);

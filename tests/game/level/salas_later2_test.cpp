@@ -21,7 +21,7 @@ struct Lugar {
 };
 
 const Lugar kLugares[] = {
-    {"Portal", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_12"}},
+    {"Portal", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_12", "rm_Fase_Ice_8"}},
     {"Cogumelo_Pulador", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11", "rm_Fase_Kids_12"}},
     {"Como_Movedor", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11"}},
     {"Caixa_Desaparece", {"rm_Fase_Kids_11"}},
