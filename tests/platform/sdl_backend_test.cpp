@@ -382,6 +382,64 @@ TEST_F(SdlBackendTest, AStretchedVeilMultipliesTheScreenAlikeOnEveryRenderer) {
     }
 }
 
+// The software renderer multiplies a grey veil into its screen in a pass of its own. Over
+// stripes of colour, through lights of one pixel and wider, the veil's own edges and a screen it
+// does not quite cover, it shows what the renderer on the graphics card shows, pixel for pixel
+// within a few levels.
+TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
+    struct Caso {
+        double x, y, escala;
+    };
+    const Caso casos[] = {{0, 0, 8}, {-37, 21, 8}, {250.5, 100, 3}};
+    auto desenhar = [&](const Caso& c, int veil) {
+        backend_->begin_frame(engine::Color{230, 180, 120});
+        for (int x = 0; x < 1920; x += 96) {
+            canvas().rect(x, 0, x + 32, 1080, engine::Color{250, 40, 90}, 1);
+            canvas().rect(x + 48, 0, x + 64, 1080, engine::Color{20, 200, 255}, 1);
+        }
+        canvas().surface_target(veil);
+        canvas().surface_clear(engine::Color{64, 64, 64}, 1);
+        canvas().set_blend(engine::BlendMode::Add);
+        canvas().rect(30, 20, 90, 80, engine::Color{150, 150, 150}, 1);
+        canvas().rect(70, 50, 71, 90, engine::Color{100, 100, 100}, 1);
+        canvas().rect(60, 60, 61, 61, engine::Color{40, 40, 40}, 1);
+        canvas().rect(0, 120, 20, 135, engine::kWhite, 1);
+        canvas().rect(225, 0, 240, 10, engine::Color{120, 120, 120}, 1);
+        canvas().set_blend(engine::BlendMode::Multiply);
+        canvas().surface_target(0);
+        canvas().surface_draw(veil, c.x, c.y, c.escala, c.escala);
+        canvas().set_blend(engine::BlendMode::Normal);
+        return shot();
+    };
+    std::vector<platform::PngImage> cartao;
+    for (const char* driver : {"", "software"}) {
+        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        reopen(1920, 1080);
+        unsetenv("SDL_RENDER_DRIVER");
+        const int veil = canvas().surface_create(240, 135);
+        for (std::size_t n = 0; n < std::size(casos); ++n) {
+            SCOPED_TRACE(testing::Message() << driver << " at " << casos[n].x << ", " << casos[n].y
+                                            << " x" << casos[n].escala);
+            const auto image = desenhar(casos[n], veil);
+            if (!*driver) {
+                cartao.push_back(image);
+                continue;
+            }
+            int diferentes = 0;
+            for (int y = 0; y < 1080; ++y)
+                for (int x = 0; x < 1920; ++x) {
+                    const engine::Color a = image.at(x, y), b = cartao[n].at(x, y);
+                    if (std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 &&
+                        std::abs(a.b - b.b) <= 4)
+                        continue;
+                    if (diferentes++ < 3)
+                        ADD_FAILURE() << "(" << x << ", " << y << ") " << near(a, b).message();
+                }
+            EXPECT_EQ(diferentes, 0);
+        }
+    }
+}
+
 TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
     platform::SdlOptions options;
     options.hidden_window = true;

@@ -352,6 +352,7 @@ void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double y
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     if (software_ && blend_ == engine::BlendMode::Multiply && !unseen() && tint == engine::kWhite)
         if (SDL_Texture* shade = as_shade(texture, w, h)) {
+            if (alpha >= 1 && darken_screen(w, h, x, y, xscale, yscale)) return;
             if (SDL_Texture* stretched = stretched_shade(w, h, xscale, yscale)) {
                 shade = stretched;
                 w = int(std::lround(w * xscale));
@@ -418,6 +419,111 @@ SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double ysca
     SDL_RenderCopy(renderer_, shade_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, surface(target_));
     return shade_stretched_;
+}
+
+namespace {
+
+// Where pixel `at` of a picture `size` pixels wide, stretched over `span` pixels from `start`,
+// samples it as a smooth stretch does, about pixel centres and held at the edges: between
+// `from` and `to`, the weight of `to` in 256ths.
+struct Sample {
+    int from, to;
+    Uint32 weight;
+};
+
+Sample sample(int at, double start, double span, int size) {
+    const double s = (at + 0.5 - start) * size / span - 0.5;
+    const double from = std::floor(s);
+    const int i = int(from);
+    return {std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1),
+            Uint32(std::lround((s - from) * 256))};
+}
+
+}  // namespace
+
+// Even blended by its alpha, a screen-sized veil costs the software renderer a slow pass over
+// every pixel of the screen. Its screen is a picture in memory, though: there the veil is
+// stretched and multiplied in one pass of our own, a row of the screen at a time, each row's
+// greys weighed only when its row of the veil changes. Only a veil drawn straight onto a screen
+// of the window's own size is drawn so.
+bool SdlCanvas::darken_screen(int w, int h, double x, double y, double xscale, double yscale) {
+    if (target_ != 0 || letterboxed()) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!window) return false;
+    float scale_x = 0, scale_y = 0;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    if (scale_x != 1 || scale_y != 1) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen || screen->w != kScreenWidth || screen->h != kScreenHeight ||
+        screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))
+        return false;
+    const SDL_PixelFormat& f = *screen->format;
+    const Uint32 colour = f.Rmask | f.Gmask | f.Bmask;
+    const Mapping m = mapping();
+    const SDL_FPoint at = to_target(x, y);
+    const double span_x = w * xscale * m.sx, span_y = h * yscale * m.sy;
+    if (span_x <= 0 || span_y <= 0) return false;
+    // The pixels whose centres the stretched veil covers.
+    const int left = std::max(0, int(std::ceil(at.x - 0.5)));
+    const int right = std::min(screen->w, int(std::ceil(at.x + span_x - 0.5)));
+    const int top = std::max(0, int(std::ceil(at.y - 0.5)));
+    const int bottom = std::min(screen->h, int(std::ceil(at.y + span_y - 0.5)));
+    if (left >= right || top >= bottom) return true;
+    // The screen's columns in runs that sample between the same two pixels of the veil.
+    struct Run {
+        int start, end, from, to;
+    };
+    std::vector<Run> runs;
+    std::vector<Uint32> weights(std::size_t(right - left));
+    for (int px = left; px < right; ++px) {
+        const Sample s = sample(px, at.x, span_x, w);
+        weights[std::size_t(px - left)] = s.weight;
+        const int i = px - left;
+        if (runs.empty() || runs.back().from != s.from || runs.back().to != s.to)
+            runs.push_back({i, i + 1, s.from, s.to});
+        else
+            runs.back().end = i + 1;
+    }
+    // Each channel's grey, and 255 (leaving it as it is) for the byte that holds no colour.
+    auto greys = [colour](Uint32 dark) { return ((255 - dark) * 0x01010101u & colour) | ~colour; };
+    shade_row_.resize(std::size_t(w));
+    screen_grey_.resize(weights.size());
+    std::vector<Uint32> last_row;
+    const std::size_t bytes = weights.size() * 4;
+    const auto* grey = reinterpret_cast<const Uint8*>(screen_grey_.data());
+    for (int py = top; py < bottom; ++py) {
+        const Sample down = sample(py, at.y, span_y, h);
+        const Uint32* upper = &shade_pixels_[std::size_t(down.from) * std::size_t(w)];
+        const Uint32* lower = &shade_pixels_[std::size_t(down.to) * std::size_t(w)];
+        for (int i = 0; i < w; ++i)
+            shade_row_[std::size_t(i)] =
+                (upper[i] >> 24) * (256 - down.weight) + (lower[i] >> 24) * down.weight;
+        if (shade_row_ != last_row) {
+            for (const Run& r : runs) {
+                const Uint32 a = shade_row_[std::size_t(r.from)], b = shade_row_[std::size_t(r.to)];
+                if (a == b) {
+                    std::fill(screen_grey_.begin() + r.start, screen_grey_.begin() + r.end,
+                              greys((a * 256 + 32768) >> 16));
+                    continue;
+                }
+                for (int i = r.start; i < r.end; ++i) {
+                    const Uint32 wt = weights[std::size_t(i)];
+                    screen_grey_[std::size_t(i)] = greys((a * (256 - wt) + b * wt + 32768) >> 16);
+                }
+            }
+            last_row = shade_row_;
+        }
+        // Channel by channel, `c` * `grey` / 255 rounded: a loop the compiler turns into
+        // vector instructions.
+        Uint8* row = static_cast<Uint8*>(screen->pixels) + std::ptrdiff_t(py) * screen->pitch +
+                     std::ptrdiff_t(left) * 4;
+        for (std::size_t j = 0; j < bytes; ++j) {
+            const unsigned v = unsigned(row[j]) * grey[j] + 128;
+            row[j] = Uint8((v + (v >> 8)) >> 8);
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

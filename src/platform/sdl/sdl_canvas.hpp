@@ -79,6 +79,7 @@ class SdlCanvas final : public engine::Canvas {
     void fill(engine::Color color, double alpha);
     SDL_Texture* surface(int id) const;
     SDL_Texture* as_shade(SDL_Texture* texture, int w, int h);
+    bool darken_screen(int w, int h, double x, double y, double xscale, double yscale);
     SDL_Texture* stretched_shade(int w, int h, double xscale, double yscale);
 
     SDL_Renderer* renderer_;
@@ -94,6 +95,8 @@ class SdlCanvas final : public engine::Canvas {
     SDL_Texture* shade_ = nullptr;            // a grey surface as black over the screen, there
     SDL_Texture* shade_stretched_ = nullptr;  // that black stretched to the screen's size
     std::vector<Uint32> shade_pixels_;
+    std::vector<Uint32> shade_row_;       // one row of the veil's darkness, weighed between two
+    std::vector<Uint32> screen_grey_;     // the grey each pixel of a screen row is multiplied by
     std::vector<SDL_Texture*> surfaces_;  // by id - 1; null once freed (ids are not reused)
     int target_ = 0;
     std::vector<SDL_Vertex> vertices_;
