@@ -440,6 +440,49 @@ TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
     }
 }
 
+// Sprites drawn stretched onto a surface, as a veil's lights are: the software renderer
+// stretches each picture once for a size and keeps it, so a second frame of the same strip,
+// a fainter draw and one that only partly falls on the surface must each still show as drawn.
+TEST_F(SdlBackendTest, SpritesStretchedOntoASurfaceShowAsDrawnOnEveryRenderer) {
+    for (const char* driver : {"", "software"}) {
+        SCOPED_TRACE(driver);
+        backend_.reset();
+        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        platform::SdlOptions options;
+        options.assets_dir = dir_.string();
+        options.font_path = kFont;
+        options.hidden_window = true;
+        std::string error;
+        backend_ = platform::make_sdl_backend(options, error);
+        unsetenv("SDL_RENDER_DRIVER");
+        ASSERT_TRUE(backend_) << error;
+        backend_->load(sprites_, sounds_);
+        const int s = canvas().surface_create(128, 64);
+        for (int vez = 0; vez < 2; ++vez) {
+            backend_->begin_frame(kBackground);
+            canvas().surface_target(s);
+            canvas().surface_clear(engine::kBlack, 1);
+            canvas().sprite(strip_, 0, 16, 16, 2, 2);
+            canvas().sprite(strip_, 1, 48, 16, 2, 2);
+            canvas().sprite(strip_, 0, 80, 16, 2, 2, 0, engine::kWhite, 0.5);
+            canvas().set_blend(engine::BlendMode::Add);
+            canvas().sprite(strip_, 1, 4, 48, 2, 2);
+            canvas().sprite(strip_, 1, 112, 48, 2.5, 2.5, 0, engine::Color{255, 255, 0});
+            canvas().set_blend(engine::BlendMode::Normal);
+            canvas().surface_target(0);
+            canvas().surface_draw(s, 0, 0, 4, 4);
+            const auto image = shot();
+            EXPECT_TRUE(near(image.at(64, 64), kRed));
+            EXPECT_TRUE(near(image.at(192, 64), kBlue));
+            EXPECT_TRUE(near(image.at(320, 64), engine::Color{128, 0, 0}));
+            EXPECT_TRUE(near(image.at(8, 192), kBlue));
+            EXPECT_TRUE(near(image.at(120, 192), engine::kBlack));
+            EXPECT_TRUE(near(image.at(448, 192), engine::kBlack));
+            EXPECT_TRUE(near(image.at(400, 64), engine::kBlack));
+        }
+    }
+}
+
 TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
     platform::SdlOptions options;
     options.hidden_window = true;

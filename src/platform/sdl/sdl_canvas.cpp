@@ -41,6 +41,7 @@ SdlCanvas::~SdlCanvas() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (shade_) SDL_DestroyTexture(shade_);
     if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
+    for (const Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
     for (SDL_Texture* s : surfaces_)
         if (s) SDL_DestroyTexture(s);
 }
@@ -140,14 +141,27 @@ void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double
                                float(2 * reach)};
         if (!on_target(turned)) return;
     }
-    SDL_SetTextureColorMod(quad.texture, tint.r, tint.g, tint.b);
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer stretches a picture it blends into a new picture of its own each
+    // time; the lights of a veil, drawn small onto its surface every frame, are stretched once.
+    const SDL_Point size{int(dst.w), int(dst.h)};
+    SDL_Texture* kept = nullptr;
+    if (software_ && target_ != 0 && quad.kept && angle == 0 && flip == SDL_FLIP_NONE &&
+        (size.x != quad.source.w || size.y != quad.source.h))
+        kept = stretched(quad, size.x, size.y);
+    SDL_Texture* texture = kept ? kept : quad.texture;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     const Uint8 opacity = alpha_byte(alpha);
-    SDL_SetTextureAlphaMod(quad.texture, opacity);
+    SDL_SetTextureAlphaMod(texture, opacity);
     // An opaque picture at full opacity replaces what is under it: blending would read every
     // pixel under it only to weigh it by nothing.
     const bool covers = quad.opaque && opacity == 255 && blend_ == engine::BlendMode::Normal;
-    SDL_SetTextureBlendMode(quad.texture, covers ? SDL_BLENDMODE_NONE : sdl_blend());
-    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : sdl_blend());
+    if (kept) {
+        const SDL_FRect at_size{dst.x, dst.y, float(size.x), float(size.y)};
+        SDL_RenderCopyF(renderer_, kept, nullptr, &at_size);
+        return;
+    }
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, quad.texture, &quad.source, &dst);
         return;
@@ -167,8 +181,8 @@ void SdlCanvas::sprite(engine::SpriteId sprite, int frame, double x, double y, d
     // A manifest without a size draws the art at its own.
     const double w = info->width > 0 ? info->width : art->source.w;
     const double h = info->height > 0 ? info->height : art->source.h;
-    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y, art->opaque}, x, y,
-         xscale, yscale, angle, tint, alpha);
+    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y, art->opaque, true},
+         x, y, xscale, yscale, angle, tint, alpha);
 }
 
 void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, double top, double w,
@@ -189,7 +203,7 @@ void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, dou
                           art->source.y + int(std::lround(t * py)), int(std::lround((r - l) * px)),
                           int(std::lround((b - t) * py))};
     if (source.w <= 0 || source.h <= 0) return;
-    draw(Quad{art->texture, source, r - l, b - t, 0, 0, art->opaque}, x + (l - left) * xscale,
+    draw(Quad{art->texture, source, r - l, b - t, 0, 0, art->opaque, true}, x + (l - left) * xscale,
          y + (t - top) * yscale, xscale, yscale, 0, tint, alpha);
 }
 
@@ -292,6 +306,32 @@ void SdlCanvas::circle(double x, double y, double radius, engine::Color color, d
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
+}
+
+SDL_Texture* SdlCanvas::stretched(const Quad& quad, int w, int h) {
+    constexpr std::size_t kMost = 64;  // a veil's lights come in a few sizes
+    if (w <= 0 || h <= 0) return nullptr;
+    for (const Stretched& s : stretched_)
+        if (s.from == quad.texture && s.w == w && s.h == h && s.source.x == quad.source.x &&
+            s.source.y == quad.source.y && s.source.w == quad.source.w &&
+            s.source.h == quad.source.h)
+            return s.texture;
+    if (stretched_.size() >= kMost) {
+        SDL_DestroyTexture(stretched_.front().texture);
+        stretched_.erase(stretched_.begin());
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(quad.texture, 255);
+    SDL_RenderCopy(renderer_, quad.texture, &quad.source, nullptr);
+    SDL_SetRenderTarget(renderer_, surface(target_));
+    stretched_.push_back({quad.texture, quad.source, w, h, texture});
+    return texture;
 }
 
 SDL_Texture* SdlCanvas::surface(int id) const {
@@ -408,6 +448,7 @@ SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double ysca
     if (shade_stretched_) SDL_QueryTexture(shade_stretched_, nullptr, nullptr, &kw, &kh);
     if (kw != sw || kh != sh) {
         if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
+        for (const Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
         shade_stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_TARGET, sw, sh);
         if (!shade_stretched_) return nullptr;
