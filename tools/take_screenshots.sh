@@ -112,6 +112,11 @@ level() { echo --room rm_Intro_Fase --set "fase_selecionada=$1" --set "numero_fa
 # shellcheck disable=SC2046
 shot dark_cave 150 $'5 key down G\n6 key up G\n20 key down D\n20 key down Right\n40 key up Right\n70 key up D' \
     "${four[@]}" $(level rm_Fase_GreenLands_5 4 0)
+# The same cave drawn by SDL's software renderer, which multiplies the veil in by its own pass.
+# shellcheck disable=SC2046
+SDL_RENDER_DRIVER=software shot dark_cave_software 150 \
+    $'5 key down G\n6 key up G\n20 key down D\n20 key down Right\n40 key up Right\n70 key up D' \
+    "${four[@]}" $(level rm_Fase_GreenLands_5 4 0)
 # shellcheck disable=SC2046
 shot snow_and_warmth 300 "$(cat "$root/tests/replays/ice_4_warm.moves")" "${two[@]}" \
     $(level rm_Fase_Ice_4 3 1)

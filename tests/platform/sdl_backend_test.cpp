@@ -382,6 +382,107 @@ TEST_F(SdlBackendTest, AStretchedVeilMultipliesTheScreenAlikeOnEveryRenderer) {
     }
 }
 
+// The software renderer multiplies a grey veil into its screen in a pass of its own. Over
+// stripes of colour, through lights of one pixel and wider, the veil's own edges and a screen it
+// does not quite cover, it shows what the renderer on the graphics card shows, pixel for pixel
+// within a few levels.
+TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
+    struct Caso {
+        double x, y, escala;
+    };
+    const Caso casos[] = {{0, 0, 8}, {-37, 21, 8}, {250.5, 100, 3}};
+    auto desenhar = [&](const Caso& c, int veil) {
+        backend_->begin_frame(engine::Color{230, 180, 120});
+        for (int x = 0; x < 1920; x += 96) {
+            canvas().rect(x, 0, x + 32, 1080, engine::Color{250, 40, 90}, 1);
+            canvas().rect(x + 48, 0, x + 64, 1080, engine::Color{20, 200, 255}, 1);
+        }
+        canvas().surface_target(veil);
+        canvas().surface_clear(engine::Color{64, 64, 64}, 1);
+        canvas().set_blend(engine::BlendMode::Add);
+        canvas().rect(30, 20, 90, 80, engine::Color{150, 150, 150}, 1);
+        canvas().rect(70, 50, 71, 90, engine::Color{100, 100, 100}, 1);
+        canvas().rect(60, 60, 61, 61, engine::Color{40, 40, 40}, 1);
+        canvas().rect(0, 120, 20, 135, engine::kWhite, 1);
+        canvas().rect(225, 0, 240, 10, engine::Color{120, 120, 120}, 1);
+        canvas().set_blend(engine::BlendMode::Multiply);
+        canvas().surface_target(0);
+        canvas().surface_draw(veil, c.x, c.y, c.escala, c.escala);
+        canvas().set_blend(engine::BlendMode::Normal);
+        return shot();
+    };
+    std::vector<platform::PngImage> cartao;
+    for (const char* driver : {"", "software"}) {
+        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        reopen(1920, 1080);
+        unsetenv("SDL_RENDER_DRIVER");
+        const int veil = canvas().surface_create(240, 135);
+        for (std::size_t n = 0; n < std::size(casos); ++n) {
+            SCOPED_TRACE(testing::Message() << driver << " at " << casos[n].x << ", " << casos[n].y
+                                            << " x" << casos[n].escala);
+            const auto image = desenhar(casos[n], veil);
+            if (!*driver) {
+                cartao.push_back(image);
+                continue;
+            }
+            int diferentes = 0;
+            for (int y = 0; y < 1080; ++y)
+                for (int x = 0; x < 1920; ++x) {
+                    const engine::Color a = image.at(x, y), b = cartao[n].at(x, y);
+                    if (std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 &&
+                        std::abs(a.b - b.b) <= 4)
+                        continue;
+                    if (diferentes++ < 3)
+                        ADD_FAILURE() << "(" << x << ", " << y << ") " << near(a, b).message();
+                }
+            EXPECT_EQ(diferentes, 0);
+        }
+    }
+}
+
+// Sprites drawn stretched onto a surface, as a veil's lights are: the software renderer
+// stretches each picture once for a size and keeps it, so a second frame of the same strip,
+// a fainter draw and one that only partly falls on the surface must each still show as drawn.
+TEST_F(SdlBackendTest, SpritesStretchedOntoASurfaceShowAsDrawnOnEveryRenderer) {
+    for (const char* driver : {"", "software"}) {
+        SCOPED_TRACE(driver);
+        backend_.reset();
+        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        platform::SdlOptions options;
+        options.assets_dir = dir_.string();
+        options.font_path = kFont;
+        options.hidden_window = true;
+        std::string error;
+        backend_ = platform::make_sdl_backend(options, error);
+        unsetenv("SDL_RENDER_DRIVER");
+        ASSERT_TRUE(backend_) << error;
+        backend_->load(sprites_, sounds_);
+        const int s = canvas().surface_create(128, 64);
+        for (int vez = 0; vez < 2; ++vez) {
+            backend_->begin_frame(kBackground);
+            canvas().surface_target(s);
+            canvas().surface_clear(engine::kBlack, 1);
+            canvas().sprite(strip_, 0, 16, 16, 2, 2);
+            canvas().sprite(strip_, 1, 48, 16, 2, 2);
+            canvas().sprite(strip_, 0, 80, 16, 2, 2, 0, engine::kWhite, 0.5);
+            canvas().set_blend(engine::BlendMode::Add);
+            canvas().sprite(strip_, 1, 4, 48, 2, 2);
+            canvas().sprite(strip_, 1, 112, 48, 2.5, 2.5, 0, engine::Color{255, 255, 0});
+            canvas().set_blend(engine::BlendMode::Normal);
+            canvas().surface_target(0);
+            canvas().surface_draw(s, 0, 0, 4, 4);
+            const auto image = shot();
+            EXPECT_TRUE(near(image.at(64, 64), kRed));
+            EXPECT_TRUE(near(image.at(192, 64), kBlue));
+            EXPECT_TRUE(near(image.at(320, 64), engine::Color{128, 0, 0}));
+            EXPECT_TRUE(near(image.at(8, 192), kBlue));
+            EXPECT_TRUE(near(image.at(120, 192), engine::kBlack));
+            EXPECT_TRUE(near(image.at(448, 192), engine::kBlack));
+            EXPECT_TRUE(near(image.at(400, 64), engine::kBlack));
+        }
+    }
+}
+
 TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
     platform::SdlOptions options;
     options.hidden_window = true;

@@ -41,6 +41,7 @@ SdlCanvas::~SdlCanvas() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (shade_) SDL_DestroyTexture(shade_);
     if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
+    for (const Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
     for (SDL_Texture* s : surfaces_)
         if (s) SDL_DestroyTexture(s);
 }
@@ -140,14 +141,27 @@ void SdlCanvas::draw(const Quad& quad, double x, double y, double xscale, double
                                float(2 * reach)};
         if (!on_target(turned)) return;
     }
-    SDL_SetTextureColorMod(quad.texture, tint.r, tint.g, tint.b);
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer stretches a picture it blends into a new picture of its own each
+    // time; the lights of a veil, drawn small onto its surface every frame, are stretched once.
+    const SDL_Point size{int(dst.w), int(dst.h)};
+    SDL_Texture* kept = nullptr;
+    if (software_ && target_ != 0 && quad.kept && angle == 0 && flip == SDL_FLIP_NONE &&
+        (size.x != quad.source.w || size.y != quad.source.h))
+        kept = stretched(quad, size.x, size.y);
+    SDL_Texture* texture = kept ? kept : quad.texture;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     const Uint8 opacity = alpha_byte(alpha);
-    SDL_SetTextureAlphaMod(quad.texture, opacity);
+    SDL_SetTextureAlphaMod(texture, opacity);
     // An opaque picture at full opacity replaces what is under it: blending would read every
     // pixel under it only to weigh it by nothing.
     const bool covers = quad.opaque && opacity == 255 && blend_ == engine::BlendMode::Normal;
-    SDL_SetTextureBlendMode(quad.texture, covers ? SDL_BLENDMODE_NONE : sdl_blend());
-    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : sdl_blend());
+    if (kept) {
+        const SDL_FRect at_size{dst.x, dst.y, float(size.x), float(size.y)};
+        SDL_RenderCopyF(renderer_, kept, nullptr, &at_size);
+        return;
+    }
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, quad.texture, &quad.source, &dst);
         return;
@@ -167,8 +181,8 @@ void SdlCanvas::sprite(engine::SpriteId sprite, int frame, double x, double y, d
     // A manifest without a size draws the art at its own.
     const double w = info->width > 0 ? info->width : art->source.w;
     const double h = info->height > 0 ? info->height : art->source.h;
-    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y, art->opaque}, x, y,
-         xscale, yscale, angle, tint, alpha);
+    draw(Quad{art->texture, art->source, w, h, info->origin_x, info->origin_y, art->opaque, true},
+         x, y, xscale, yscale, angle, tint, alpha);
 }
 
 void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, double top, double w,
@@ -189,7 +203,7 @@ void SdlCanvas::sprite_part(engine::SpriteId sprite, int frame, double left, dou
                           art->source.y + int(std::lround(t * py)), int(std::lround((r - l) * px)),
                           int(std::lround((b - t) * py))};
     if (source.w <= 0 || source.h <= 0) return;
-    draw(Quad{art->texture, source, r - l, b - t, 0, 0, art->opaque}, x + (l - left) * xscale,
+    draw(Quad{art->texture, source, r - l, b - t, 0, 0, art->opaque, true}, x + (l - left) * xscale,
          y + (t - top) * yscale, xscale, yscale, 0, tint, alpha);
 }
 
@@ -294,6 +308,32 @@ void SdlCanvas::circle(double x, double y, double radius, engine::Color color, d
                        int(indices_.size()));
 }
 
+SDL_Texture* SdlCanvas::stretched(const Quad& quad, int w, int h) {
+    constexpr std::size_t kMost = 64;  // a veil's lights come in a few sizes
+    if (w <= 0 || h <= 0) return nullptr;
+    for (const Stretched& s : stretched_)
+        if (s.from == quad.texture && s.w == w && s.h == h && s.source.x == quad.source.x &&
+            s.source.y == quad.source.y && s.source.w == quad.source.w &&
+            s.source.h == quad.source.h)
+            return s.texture;
+    if (stretched_.size() >= kMost) {
+        SDL_DestroyTexture(stretched_.front().texture);
+        stretched_.erase(stretched_.begin());
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(quad.texture, 255);
+    SDL_RenderCopy(renderer_, quad.texture, &quad.source, nullptr);
+    SDL_SetRenderTarget(renderer_, surface(target_));
+    stretched_.push_back({quad.texture, quad.source, w, h, texture});
+    return texture;
+}
+
 SDL_Texture* SdlCanvas::surface(int id) const {
     if (id < 1 || id > int(surfaces_.size())) return nullptr;
     return surfaces_[std::size_t(id - 1)];
@@ -352,6 +392,7 @@ void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double y
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     if (software_ && blend_ == engine::BlendMode::Multiply && !unseen() && tint == engine::kWhite)
         if (SDL_Texture* shade = as_shade(texture, w, h)) {
+            if (alpha >= 1 && darken_screen(w, h, x, y, xscale, yscale)) return;
             if (SDL_Texture* stretched = stretched_shade(w, h, xscale, yscale)) {
                 shade = stretched;
                 w = int(std::lround(w * xscale));
@@ -407,6 +448,7 @@ SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double ysca
     if (shade_stretched_) SDL_QueryTexture(shade_stretched_, nullptr, nullptr, &kw, &kh);
     if (kw != sw || kh != sh) {
         if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
+        for (const Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
         shade_stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_TARGET, sw, sh);
         if (!shade_stretched_) return nullptr;
@@ -418,6 +460,111 @@ SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double ysca
     SDL_RenderCopy(renderer_, shade_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, surface(target_));
     return shade_stretched_;
+}
+
+namespace {
+
+// Where pixel `at` of a picture `size` pixels wide, stretched over `span` pixels from `start`,
+// samples it as a smooth stretch does, about pixel centres and held at the edges: between
+// `from` and `to`, the weight of `to` in 256ths.
+struct Sample {
+    int from, to;
+    Uint32 weight;
+};
+
+Sample sample(int at, double start, double span, int size) {
+    const double s = (at + 0.5 - start) * size / span - 0.5;
+    const double from = std::floor(s);
+    const int i = int(from);
+    return {std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1),
+            Uint32(std::lround((s - from) * 256))};
+}
+
+}  // namespace
+
+// Even blended by its alpha, a screen-sized veil costs the software renderer a slow pass over
+// every pixel of the screen. Its screen is a picture in memory, though: there the veil is
+// stretched and multiplied in one pass of our own, a row of the screen at a time, each row's
+// greys weighed only when its row of the veil changes. Only a veil drawn straight onto a screen
+// of the window's own size is drawn so.
+bool SdlCanvas::darken_screen(int w, int h, double x, double y, double xscale, double yscale) {
+    if (target_ != 0 || letterboxed()) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!window) return false;
+    float scale_x = 0, scale_y = 0;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    if (scale_x != 1 || scale_y != 1) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen || screen->w != kScreenWidth || screen->h != kScreenHeight ||
+        screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))
+        return false;
+    const SDL_PixelFormat& f = *screen->format;
+    const Uint32 colour = f.Rmask | f.Gmask | f.Bmask;
+    const Mapping m = mapping();
+    const SDL_FPoint at = to_target(x, y);
+    const double span_x = w * xscale * m.sx, span_y = h * yscale * m.sy;
+    if (span_x <= 0 || span_y <= 0) return false;
+    // The pixels whose centres the stretched veil covers.
+    const int left = std::max(0, int(std::ceil(at.x - 0.5)));
+    const int right = std::min(screen->w, int(std::ceil(at.x + span_x - 0.5)));
+    const int top = std::max(0, int(std::ceil(at.y - 0.5)));
+    const int bottom = std::min(screen->h, int(std::ceil(at.y + span_y - 0.5)));
+    if (left >= right || top >= bottom) return true;
+    // The screen's columns in runs that sample between the same two pixels of the veil.
+    struct Run {
+        int start, end, from, to;
+    };
+    std::vector<Run> runs;
+    std::vector<Uint32> weights(std::size_t(right - left));
+    for (int px = left; px < right; ++px) {
+        const Sample s = sample(px, at.x, span_x, w);
+        weights[std::size_t(px - left)] = s.weight;
+        const int i = px - left;
+        if (runs.empty() || runs.back().from != s.from || runs.back().to != s.to)
+            runs.push_back({i, i + 1, s.from, s.to});
+        else
+            runs.back().end = i + 1;
+    }
+    // Each channel's grey, and 255 (leaving it as it is) for the byte that holds no colour.
+    auto greys = [colour](Uint32 dark) { return ((255 - dark) * 0x01010101u & colour) | ~colour; };
+    shade_row_.resize(std::size_t(w));
+    screen_grey_.resize(weights.size());
+    std::vector<Uint32> last_row;
+    const std::size_t bytes = weights.size() * 4;
+    const auto* grey = reinterpret_cast<const Uint8*>(screen_grey_.data());
+    for (int py = top; py < bottom; ++py) {
+        const Sample down = sample(py, at.y, span_y, h);
+        const Uint32* upper = &shade_pixels_[std::size_t(down.from) * std::size_t(w)];
+        const Uint32* lower = &shade_pixels_[std::size_t(down.to) * std::size_t(w)];
+        for (int i = 0; i < w; ++i)
+            shade_row_[std::size_t(i)] =
+                (upper[i] >> 24) * (256 - down.weight) + (lower[i] >> 24) * down.weight;
+        if (shade_row_ != last_row) {
+            for (const Run& r : runs) {
+                const Uint32 a = shade_row_[std::size_t(r.from)], b = shade_row_[std::size_t(r.to)];
+                if (a == b) {
+                    std::fill(screen_grey_.begin() + r.start, screen_grey_.begin() + r.end,
+                              greys((a * 256 + 32768) >> 16));
+                    continue;
+                }
+                for (int i = r.start; i < r.end; ++i) {
+                    const Uint32 wt = weights[std::size_t(i)];
+                    screen_grey_[std::size_t(i)] = greys((a * (256 - wt) + b * wt + 32768) >> 16);
+                }
+            }
+            last_row = shade_row_;
+        }
+        // Channel by channel, `c` * `grey` / 255 rounded: a loop the compiler turns into
+        // vector instructions.
+        Uint8* row = static_cast<Uint8*>(screen->pixels) + std::ptrdiff_t(py) * screen->pitch +
+                     std::ptrdiff_t(left) * 4;
+        for (std::size_t j = 0; j < bytes; ++j) {
+            const unsigned v = unsigned(row[j]) * grey[j] + 128;
+            row[j] = Uint8((v + (v >> 8)) >> 8);
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -64,6 +64,14 @@ class SdlCanvas final : public engine::Canvas {
         SDL_Rect source;
         double width, height, origin_x, origin_y;
         bool opaque = false;  // nothing under it shows through at full opacity
+        bool kept = false;    // the texture lives as long as the canvas
+    };
+    // A picture stretched once to a size, kept to be drawn at that size unstretched.
+    struct Stretched {
+        SDL_Texture* from;
+        SDL_Rect source;
+        int w, h;
+        SDL_Texture* texture;
     };
 
     Mapping mapping() const;
@@ -79,6 +87,8 @@ class SdlCanvas final : public engine::Canvas {
     void fill(engine::Color color, double alpha);
     SDL_Texture* surface(int id) const;
     SDL_Texture* as_shade(SDL_Texture* texture, int w, int h);
+    SDL_Texture* stretched(const Quad& quad, int w, int h);
+    bool darken_screen(int w, int h, double x, double y, double xscale, double yscale);
     SDL_Texture* stretched_shade(int w, int h, double xscale, double yscale);
 
     SDL_Renderer* renderer_;
@@ -94,6 +104,9 @@ class SdlCanvas final : public engine::Canvas {
     SDL_Texture* shade_ = nullptr;            // a grey surface as black over the screen, there
     SDL_Texture* shade_stretched_ = nullptr;  // that black stretched to the screen's size
     std::vector<Uint32> shade_pixels_;
+    std::vector<Uint32> shade_row_;    // one row of the veil's darkness, weighed between two
+    std::vector<Uint32> screen_grey_;  // the grey each pixel of a screen row is multiplied by
+    std::vector<Stretched> stretched_;
     std::vector<SDL_Texture*> surfaces_;  // by id - 1; null once freed (ids are not reused)
     int target_ = 0;
     std::vector<SDL_Vertex> vertices_;
