@@ -130,4 +130,15 @@ TEST(MushroomGhost, ThePlayerWaitsOutTheAfterimageAndWalksPastTheTorchUnhurt) {
     EXPECT_EQ(power(on.dump), 1);
 }
 
+// Mushroom 6 is a night level: its sky of stars is over the whole run, built once.
+TEST(MushroomGhost, TheNightSkyKeepsItsStarsOverTheWholeRun) {
+    const Session start(kGhost, 30), end(kGhost, 540);
+    const std::vector<json> first = instances_of(start.dump, "Estrelas");
+    const std::vector<json> last = instances_of(end.dump, "Estrelas");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(first[0]["id"], last[0]["id"]);
+    EXPECT_GE(double(last[0]["fields"]["max_nuvens"]), 5);
+}
+
 }  // namespace
