@@ -205,25 +205,3 @@ def course_objects(c, number, level, m):
     if level >= 2 and pick(number, "second snail", 2):
         snail(c, max(ledges + 7 * TILE // 2, m.last_start + SNAIL_CLEARANCE + SNAIL_WALK), f)
     world_ground(c, number, level, m, high)
-
-
-def arena_objects(c, number, floor, ledge, ledge_end, pit, end):
-    """The one-screen room: a step to its ledge, the crystal block beside the ledge (a player
-    jumps from the ledge onto it, under the crystal), the coin block by the end marker."""
-    f = floor
-    c.platform(ledge - 3 * TILE // 2, f - STEP_HEIGHT, 3 * TILE // 2, "step up to the ledge")
-    coin_row(c, ledge - TILE, f - COIN_OVER_FLOOR, 3)
-    on_ledge = [ledge + TILE // 2 + 3 * TILE // 2 * i for i in range(3)]
-    ledge_cherry = on_ledge.pop(pick(number, "ledge cherry", 3))
-    for x in on_ledge:
-        c.add("Moeda", x, f - LOW_LEDGE - COIN_OVER_FLOOR, name="coin on the ledge")
-    crystal_block(c, number, ledge_end + TILE, f)
-    coins_over_pit(c, pit, f)
-    cherries(c, number, [(pit + 4 * TILE + pick(number, "floor cherry", 3) * TILE // 2,
-                          f - CHERRY_OVER_FLOOR), (ledge_cherry, f - LOW_LEDGE - CHERRY_OVER_FLOOR),
-                         (pit + 3 * TILE // 2, f - JUMP_HEIGHT)])
-    block = end - TILE
-    hit_block(c, "Bloco_Moedas", block, f, "coin block")
-    box_or_brick(c, number, block, block - 3 * TILE, f)
-    snail(c, end - pick(number, "snail", 3) * TILE // 2, f)
-    coin_row(c, end - 5 * TILE, f - COIN_OVER_JUMP, 3, "coins over the snail's walk")

@@ -23,7 +23,7 @@ import os
 
 from level_features import RoomInfo, features_of, rooms_made_elsewhere
 from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, ICE_PIT, ICE_PIT_W, ICE_STRETCH,
-                           ICE_STRETCH_FROM_PIT, LOW_LEDGE, STEP_BLOCK, Landmarks, arena_objects,
+                           ICE_STRETCH_FROM_PIT, LOW_LEDGE, STEP_BLOCK, Landmarks,
                            course_objects)
 from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
 
@@ -32,7 +32,6 @@ MARK = "course"  # the name of the object layer this generator writes
 FEET = 45  # a player's feet below its origin
 COURSE = 3640  # the course's length after the start points
 WALL = 16 * TILE  # the end walls: higher than any jump
-ARENA_PIT, ARENA_LEDGE, ARENA_LEDGE_W = 840, 420, 280  # rm_Fase_GreenLands_11's one screen
 
 # World word, first room number, background sprite, sky colour, ground of ice. The sky colour is
 # the top of the background picture, so that a view higher than the picture shows more sky.
@@ -135,16 +134,14 @@ def course_room(world, level, starts, ice):
     last_x = max(x for x, _ in starts)
     start_y = starts[0][1]
     floor = up_to_tile(start_y + FEET)
-    one_screen = name == "rm_Fase_GreenLands_11"  # the boss's rail holds the view still
     chase = name == "rm_Fase_GreenLands_12"
-    stretch = ICE_STRETCH if ice and not one_screen and not chase else 0
+    stretch = ICE_STRETCH if ice and not chase else 0
     world_index = [w[0] for w in WORLDS].index(world)
     number = WORLDS[world_index][1] + level
     room = RoomInfo(name, world, level, number, MUSIC[world][level], (last_x, start_y))
     features = features_of(room)
     extra = sum(f.width for f in features)
-    width = up_to_tile(VIEW_W) if one_screen else max(up_to_tile(VIEW_W),
-                                                      up_to_tile(last_x + COURSE) + stretch + extra)
+    width = max(up_to_tile(VIEW_W), up_to_tile(last_x + COURSE) + stretch + extra)
     height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
     c = Course(ice)
 
@@ -154,7 +151,7 @@ def course_room(world, level, starts, ice):
     c.add("Controle_Fase", 0, 0, name="level controller", properties=controller)
     c.add("View", 0, 0, name="camera")
 
-    pit_x = ARENA_PIT if one_screen else up_to_tile(last_x + 1260)
+    pit_x = up_to_tile(last_x + 1260)
     pit = None if chase else pit_x
     stretch_x = pit_x + ICE_STRETCH_FROM_PIT if stretch else 0
     gaps = [] if pit is None else [(pit, 3 * TILE)]
@@ -172,25 +169,18 @@ def course_room(world, level, starts, ice):
     c.block(0, wall_top, TILE, floor - wall_top, "left wall")
     c.block(width - TILE, wall_top, TILE, floor - wall_top, "right wall")
 
-    if one_screen:
-        c.platform(ARENA_LEDGE, floor - LOW_LEDGE, ARENA_LEDGE_W, "ledge")
-        c.platform(1190, floor - 280, 210, "ledge")
-    else:
-        x0 = up_to_tile(first_x + 490)
-        c.platform(x0, floor - LOW_LEDGE, 280, "low ledge")
-        c.platform(x0 + HIGH_LEDGE_FROM_LOW, floor - HIGH_LEDGE, 210, "high ledge")
-        if not chase:
-            c.block(pit + 8 * TILE, floor - STEP_BLOCK, 2 * TILE, STEP_BLOCK, "block to jump")
-            c.add("Checkpoint", pit + 14 * TILE, floor, name="checkpoint")
-            c.platform(pit + 20 * TILE, floor - 245, 350, "ledge before the end")
+    x0 = up_to_tile(first_x + 490)
+    c.platform(x0, floor - LOW_LEDGE, 280, "low ledge")
+    c.platform(x0 + HIGH_LEDGE_FROM_LOW, floor - HIGH_LEDGE, 210, "high ledge")
+    if not chase:
+        c.block(pit + 8 * TILE, floor - STEP_BLOCK, 2 * TILE, STEP_BLOCK, "block to jump")
+        c.add("Checkpoint", pit + 14 * TILE, floor, name="checkpoint")
+        c.platform(pit + 20 * TILE, floor - 245, 350, "ledge before the end")
     end_x = width - 6 * TILE
-    if one_screen:
-        arena_objects(c, number, floor, ARENA_LEDGE, ARENA_LEDGE + ARENA_LEDGE_W, pit, end_x)
-    else:
-        # The chase has no pit: its objects stand where the pit would be.
-        course_objects(c, number, level, Landmarks(floor, last_x, x0, pit_x, not chase, end_x,
-                                                   world, stretch_x))
-    room.landmarks = Landmarks(floor, last_x, x0 if not one_screen else ARENA_LEDGE, pit_x,
+    # The chase has no pit: its objects stand where the pit would be.
+    course_objects(c, number, level, Landmarks(floor, last_x, x0, pit_x, not chase, end_x,
+                                               world, stretch_x))
+    room.landmarks = Landmarks(floor, last_x, x0, pit_x,
                                pit is not None, end_x, world, stretch_x)
     room.width, room.height = width, height
     for f, x in zip(features, starts_at):
@@ -203,12 +193,6 @@ def course_room(world, level, starts, ice):
         c.add("View_Path", VIEW_W / 2, rail_y, name="scrolling camera",
               properties=[prop("follow_view", "bool", True), prop("path", "string", "camera rail"),
                           prop("path_speed", "float", 3), prop("path_end", "string", "stop")])
-    if one_screen:
-        rail_y = floor - 400
-        c.add("", 0, 0, name="camera rail",
-              polyline=[{"x": VIEW_W / 2, "y": rail_y}, {"x": VIEW_W / 2 + 3 * TILE, "y": rail_y}])
-        c.add("View_Path", VIEW_W / 2, rail_y, name="boss camera",
-              properties=[prop("path", "string", "camera rail"), prop("path_speed", "float", 0)])
     if chase:
         c.add("Controle_Fase_Musica", 0, 0, name="fire wall")
         c.add("Musica", last_x + 4 * TILE, 0, name="start line")

@@ -5,7 +5,7 @@ Every room of the game gets a file with its number, size and view, so that the r
 is complete from the start; a room whose layout is not built yet is empty (its background
 colour and nothing placed). Existing files are kept, so a room laid out in Tiled is never
 overwritten; --force rewrites them all except the level rooms and rm_Intro_Fase, which
-tools/make_level_rooms.py writes. The test room rm_Teste is always rewritten: it is
+tools/make_level_rooms.py writes. The opening scene rm_Cena1 is tools/make_opening_room.py's. The test room rm_Teste is always rewritten: it is
 the loader's and the engine's fixture.
 
     tools/make_rooms.py [--force]
@@ -49,7 +49,6 @@ OTHER_ROOMS = [
     ("rm_Menu_Fases_Mundo_4", 7, (1920, 1080), "#F48FB1"),
     ("rm_Menu_Fases_Mundo_5", 8, (1920, 1080), "#FFD54F"),
     ("rm_Intro_Fase", 9, (1920, 1080), "#000000"),
-    ("rm_Cena1", 70, (5600, 1120), "#64B5F6"),
 ]
 TEST_ROOM_NUMBER = 90
 

@@ -57,6 +57,8 @@ shot continues_panel 200 '' --room rm_Menu_Fases_Mundo_1 "${one[@]}" \
     --set 'vidas[0][0]=0' --set 'vidas[0][1]=0'
 shot erase_dialog 30 $'10 key down T\n12 key up T' --room rm_Menu_Fases_Mundo_1 "${one[@]}"
 shot level_entry 60 '' --room rm_Intro_Fase "${one[@]}" "${level1[@]}"
+# The boss of the opening scene carrying the fourth character off.
+shot opening_cutscene 548 '' --room rm_Cena1 "${one[@]}" "${level1[@]}"
 # Player 1 walks ahead so that both players show.
 shot level_two_players 90 $'20 key down D\n45 key up D' --room rm_Fase_GreenLands_1 "${two[@]}" "${level1[@]}"
 shot pause 60 $'30 key down F1\n32 key up F1' --room rm_Fase_GreenLands_1 "${one[@]}" "${level1[@]}"
@@ -150,3 +152,32 @@ shot drawn_mushroom_5 170 "$walk" "${four[@]}" $(level rm_Fase_Mushroom_5 4 2)
 shot drawn_candy_5 170 "$walk" "${four[@]}" $(level rm_Fase_Candy_5 4 3)
 # shellcheck disable=SC2046
 shot drawn_kids_3 170 "$walk" "${four[@]}" $(level rm_Fase_Kids_3 2 4)
+# Mushroom 2's last devices: the explosive mushroom's blast behind, the player riding the rising
+# box up beside the high wall.
+shot mushroom_devices 885 "$(cat "$root/tests/replays/mushroom_2_portals_mushroom_arrow.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Mushroom_2 \
+    --set numero_fase_selecionada=1 --set mundo_selecionado=2 --set mundo_Atual=2
+# Candy 8: the player slowed in the sweet while its four biters fly in to eat it.
+shot candy_sweet_and_biters 548 "$(cat "$root/tests/replays/candy_8_sweet_weights_spawner.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_Candy_8 \
+    --set numero_fase_selecionada=7 --set mundo_selecionado=3 --set mundo_Atual=3
+# The third boss at its spot by the left wall with a player's running jump coming down onto it,
+# the goo pipes at the arena's ends, the captured character watching from its ledge.
+# shellcheck disable=SC2046
+shot boss_3_fight 776 "$(cat "$root/tests/replays/mushroom_12_boss.moves")" "${one[@]}" \
+    $(level rm_Fase_Mushroom_12 11 2)
+# The second boss back up its rope after the third stomp, flashing, its cherry below it and
+# its shots flying off toward the arena's middle through the snow.
+shot boss_2_fight 1372 "$(cat "$root/tests/replays/ice_12_boss.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_Ice_12 --set numero_fase_selecionada=11 \
+    --set mundo_selecionado=1 --set mundo_Atual=1
+# The first boss rising from its dive, the player jumping beside it to come down on it, the
+# first fly's dash gone by.
+shot boss_1_fight 933 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" --room rm_Intro_Fase \
+    "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 --set numero_fase_selecionada=10 \
+    --set mundo_selecionado=0 --set mundo_Atual=0
+# The second boss's scene at the end of that level: its beam holds the captured character while
+# the camera has come to watch, the end marker and the player left behind.
+shot second_boss_scene 2060 "$(cat "$root/tests/replays/greenlands_11_boss.moves")" \
+    --room rm_Intro_Fase "${one[@]}" --set fase_selecionada=rm_Fase_GreenLands_11 \
+    --set numero_fase_selecionada=10 --set mundo_selecionado=0 --set mundo_Atual=0

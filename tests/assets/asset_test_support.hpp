@@ -14,7 +14,8 @@
 namespace assettest {
 
 inline std::string source_assets() {
-    return std::string(CEREJEIRA_SOURCE_DIR) + "/assets";
+    // Built as a path: GCC 12 misreads the bounds of a string concatenated onto a literal here.
+    return (std::filesystem::path(CEREJEIRA_SOURCE_DIR) / "assets").string();
 }
 
 // The game's own assets, loaded once for the whole test run.

@@ -96,7 +96,7 @@ TEST(Later2Played, TheArrowBlockFerriesItsStandingRiderOverTheTrench) {
 }
 
 TEST(Later2Played, TheLevelIsClearedAfterEveryCarrier) {
-    const Session run(kCarriers, 900);
+    const Session run(kCarriers, 1480);
     EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_3");
     EXPECT_EQ(run.dump["estado"]["fase_terminada"][1][2], 1);
     EXPECT_EQ(times_played(run.dump, "snd_Jogador_Morto"), 0);
@@ -147,7 +147,8 @@ TEST(Later2Played, KidsElevenIsClearedAfterEveryCarrier) {
 }
 
 TEST(Later2Played, KidsTwelveIsClearedThroughItsPortalAndOverItsMushroom) {
-    const Session run(level_run("rm_Fase_Kids_12", 11, 4, "kids_12_through_the_portal.moves"), 720);
+    const Session run(level_run("rm_Fase_Kids_12", 11, 4, "kids_12_through_the_portal.moves"),
+                      1170);
     EXPECT_EQ(run.dump["room"], "rm_Menu_Fases_Mundo_5");
     EXPECT_EQ(run.dump["estado"]["fase_terminada"][11][4], 1);
     EXPECT_EQ(times_played(run.dump, "snd_Portal"), 1);

@@ -16,9 +16,11 @@ using nlohmann::json;
 
 // The game from its first room with the mouse alone: Play, player 1's card joined, the next
 // character chosen and confirmed, the GreenLands map walked off level 1's node and back by
-// the pointer, the level entered from the info panel and its entry screen tapped away.
+// the pointer, the level entered from the info panel, and its opening scene and entry screen
+// tapped away.
 const std::string kMouseOnly = "--input '" + replay_script("mouse_only_to_the_level.moves") + "'";
-constexpr int kWalkedOff = 340, kBackOnTheNode = 390, kBeforeTheTap = 424, kInTheLevel = 480;
+constexpr int kWalkedOff = 340, kBackOnTheNode = 390, kInTheScene = 412, kBeforeTheTap = 431,
+              kInTheLevel = 487;
 
 // Where level 1's node stands on the GreenLands map, and where the pointer led the walker off it.
 constexpr double kNodeX = 328, kNodeY = 264, kOffX = 480, kOffY = 300;
@@ -41,6 +43,7 @@ TEST(MousePlayThrough, FromTheBootEachScreenLeadsToTheNext) {
         {225, "rm_Menu_Principal"},
         {250, "rm_Menu_Personagens"},
         {300, "rm_Menu_Fases_Mundo_1"},
+        {kInTheScene, "rm_Cena1"},
         {kBeforeTheTap, "rm_Intro_Fase"},  // the entry screen waits for the tap
         {kInTheLevel, "rm_Fase_GreenLands_1"},
     };

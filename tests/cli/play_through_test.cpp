@@ -27,11 +27,11 @@ json estado_on_the_next_boot(const Session& after) {
 }
 
 // The game from its first room, with the keys of player 1 only: the maker's line, Play,
-// character selection, the GreenLands map, level 1's opening and entry screens, the real
-// level cleared over its pit and step, the confirm of the end screen and the map again.
+// character selection, the GreenLands map, level 1's opening scene (skipped) and entry screen,
+// the real level cleared over its pit and step, the confirm of the end screen and the map again.
 const std::string kFromTheBoot =
     "--input '" + replay_script("boot_to_greenlands_1_cleared.moves") + "'";
-constexpr int kBootToMap = 760;
+constexpr int kBootToMap = 767;
 
 // Level 1 of GreenLands entered as the map enters it, lost in its pit by its only player, who
 // carries the fire power.
@@ -79,8 +79,9 @@ TEST(PlayThrough, FromTheBootEachScreenLeadsToTheNext) {
         {225, "rm_Menu_Principal"},
         {250, "rm_Menu_Personagens"},
         {300, "rm_Menu_Fases_Mundo_1"},
-        {320, "rm_Intro_Fase"},
-        {600, "rm_Fase_GreenLands_1"},
+        {302, "rm_Cena1"},
+        {327, "rm_Intro_Fase"},
+        {607, "rm_Fase_GreenLands_1"},
     };
     for (const auto& [frame, room] : room_at) {
         Session run(kFromTheBoot, frame);
@@ -96,7 +97,7 @@ TEST(PlayThrough, PlayerOneJoinsAndConfirmsAlone) {
 }
 
 TEST(PlayThrough, ThePlayerOfGreenlands1IsPastThePitAndTheStep) {
-    Session run(kFromTheBoot, 600);
+    Session run(kFromTheBoot, 607);
     const std::vector<json> players = instances_of(run.dump, "Jogador");
     ASSERT_EQ(players.size(), 1u);
     EXPECT_GT(double(players[0]["x"]), 2170);  // the step ends there, the pit before it

@@ -54,10 +54,14 @@ void Jogador_Levado_Cena::on_step() {
 }
 
 // The room gives the scene's timeline; it starts once a player is near and holds everyone
-// still for its first frames, with the camera on this character.
+// still for its first frames, with the camera on this character. Once the scene is over the
+// camera is left where it is: whoever takes it next (the boss's explosion gives it back to the
+// players) keeps it, however near the players come again.
 void Jogador_Levado_Cena::cena_da_sala() {
+    const bool acabou = !timeline.running && num::gt(timeline.position, 0);
+    if (!timeline.timeline || acabou) return;
     const double d = distancia_ao_mais_proximo(*this);
-    if (d < 0 || d > kPertoParaACena || !timeline.timeline) return;
+    if (d < 0 || d > kPertoParaACena) return;
     world().view().follow = id();
     if (!timeline.running && num::eq(timeline.position, 0))
         engine::timeline_start(*this, *timeline.timeline);

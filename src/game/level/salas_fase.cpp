@@ -78,7 +78,7 @@ constexpr std::array<SalaFase, kSalasFase> kSalas{{
     {"rm_Fase_Mushroom_9",    42, 2,  8, mesmo_ponto(210, 1750),             17, true, nullptr},
     {"rm_Fase_Mushroom_10",   43, 2,  9, mesmo_ponto(960, 13580),             3, true, lava_subindo},
     {"rm_Fase_Mushroom_11",   44, 2, 10, mesmo_ponto(210, 630),              16, true, nuvens_brancas_ate_660},
-    {"rm_Fase_Mushroom_12",   45, 2, 11, mesmo_ponto(210, 735),               4, true, nullptr},
+    {"rm_Fase_Mushroom_12",   45, 2, 11, mesmo_ponto(3150, 250),              4, true, nullptr},
     {"rm_Fase_Kids_1",        46, 4,  0, mesmo_ponto(210, 1715),              0, true, nullptr},
     {"rm_Fase_Kids_2",        47, 4,  1, mesmo_ponto(210, 1715),              1, true, nullptr},
     {"rm_Fase_Kids_3",        48, 4,  2, mesmo_ponto(210, 735),               3, true, nullptr},

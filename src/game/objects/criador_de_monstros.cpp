@@ -7,7 +7,8 @@ namespace game {
 
 const engine::TypeDef<Criador_De_Monstros> criador_de_monstros_def{
     "Criador_De_Monstros", "", [](auto& t) {
-        t.field("tempo", &Criador_De_Monstros::tempo)
+        t.sprite("spr_Criador_De_Monstros")
+            .field("tempo", &Criador_De_Monstros::tempo)
             .field("monstro", &Criador_De_Monstros::monstro);
     }};
 

@@ -1,6 +1,7 @@
 #include "game/objects/pedra_rolante.hpp"
 
 #include "engine/numbers.hpp"
+#include "engine/timeline.hpp"
 #include "engine/world.hpp"
 #include "game/player/dano.hpp"
 #include "game/player/jogador.hpp"
@@ -22,10 +23,16 @@ const engine::TypeDef<Pedra_Rolante> pedra_rolante_def{
 
 namespace {
 
-// Its hop as it wakes: up at 20, and a frame later at 30.
-constexpr int kTimerSegundoSalto = 0;
 constexpr double kPrimeiroSalto = -20, kSegundoSalto = -30;
 constexpr double kAlcance = 2000, kRolar = 12, kParado = 2;
+
+// Its hop as it wakes: up at 20, and a frame later at 30.
+const engine::TimelineDecl tl_Pedra_Fase_9{
+    "tl_Pedra_Fase_9", [](engine::TimelineDef& t) {
+        t.at(0, [](engine::Instance& i) {
+             static_cast<Pedra_Rolante&>(i).vs = kPrimeiroSalto;
+         }).at(1, [](engine::Instance& i) { static_cast<Pedra_Rolante&>(i).vs = kSegundoSalto; });
+    }};
 
 }  // namespace
 
@@ -37,10 +44,6 @@ void Pedra_Rolante::on_create() {
     friccao_chao = 0;
     ativado = 0;
     imagem_rotacao = 0;
-}
-
-void Pedra_Rolante::on_alarm(int timer) {
-    if (timer == kTimerSegundoSalto) vs = kSegundoSalto;
 }
 
 void Pedra_Rolante::on_step() {
@@ -59,8 +62,9 @@ void Pedra_Rolante::on_step() {
         if (w.collision_rect(b.right, b.top, b.right + kAlcance, b.bottom,
                              engine::type<Jogador>())) {
             ativado = 1;
-            vs = kPrimeiroSalto;
-            set_timer(kTimerSegundoSalto, 1);
+            // The hop begins in the frame it wakes: its first moment runs at once.
+            engine::timeline_start(*this, *w.timelines().find("tl_Pedra_Fase_9"));
+            engine::timeline_advance(*this);
         }
     } else if (num::eq(hs, 0)) {
         hs = kRolar;

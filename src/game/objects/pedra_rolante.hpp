@@ -13,7 +13,6 @@ struct Pedra_Rolante : Criatura {
     double imagem_rotacao = 0;
 
     void on_create() override;
-    void on_alarm(int timer) override;
     void on_step() override;
     void on_draw(engine::Canvas& canvas) override;
     void tocar_jogador(Jogador& j);

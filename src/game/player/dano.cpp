@@ -7,12 +7,12 @@
 
 namespace game {
 
-namespace {
-
 bool pode_ser_atingido(Jogador& j) {
     return !fase_terminada(j.world()) && j.atingido == 0 && j.timer_parado(TimerJogador::Imune) &&
            j.timer_parado(TimerJogador::Trava) && !j.estrela && j.visible;
 }
+
+namespace {
 
 void perder_poder(Jogador& j, const engine::Instance& atacante) {
     engine::World& w = j.world();

@@ -10,6 +10,10 @@ struct Jogador;
 // lost, without one the player dies.
 void Jogador_Atingido(Jogador& vitima, const engine::Instance& atacante);
 
+// False while a hit would be ignored: recovering from the last one, starred, hidden, or the
+// level already over.
+bool pode_ser_atingido(Jogador& j);
+
 // Kills the player: a life is lost and, while lives remain, a rescue bubble comes.
 void Morrer(Jogador& j);
 

@@ -30,8 +30,9 @@ engine::RoomRegistry salas_com_fase_curta() {
 }
 
 // Boot, the maker's line, Play, player 1 joins and confirms and starts, a little walk on the
-// GreenLands map back to level 1, in through the opening scene and the entry screen (skipped
-// with jump), a run to the end marker, the confirm of the end screen, and the map again.
+// GreenLands map back to level 1, in through the opening scene (skipped with Y) and the entry
+// screen (skipped with jump), a run to the end marker, the confirm of the end screen, and the
+// map again.
 constexpr const char* kRoteiro = R"(
 220 key down G
 221 key up G
@@ -47,12 +48,14 @@ constexpr const char* kRoteiro = R"(
 341 key up A
 350 key down G
 351 key up G
-400 key down G
-401 key up G
-430 key down D
-600 key up D
-650 key down G
-651 key up G
+375 key down Y
+376 key up Y
+420 key down G
+421 key up G
+450 key down D
+620 key up D
+670 key down G
+671 key up G
 )";
 
 TEST(JogoInteiro, FromTheBootThroughALevelAndBackToTheMapWithTheNextLevelOpen) {
@@ -64,7 +67,7 @@ TEST(JogoInteiro, FromTheBootThroughALevelAndBackToTheMapWithTheNextLevelOpen) {
 
     const cli::InputScript roteiro = cli::parse_input_script(kRoteiro, "roteiro");
     std::vector<std::string> salas_vistas{t.world->room().name};
-    for (std::int64_t f = 0; f < 720; ++f) {
+    for (std::int64_t f = 0; f < 740; ++f) {
         auto it = roteiro.events.find(f);
         if (it != roteiro.events.end()) t.eventos = it->second;
         t.quadro();

@@ -24,8 +24,10 @@ constexpr double kAlcanceDoPulo = 270;  // a jumping player's head over its floo
 constexpr double kVigiaTerra = 600;     // the earth block's watch line
 constexpr double kTile = 70;
 
-// The world's own ground pieces a level room holds, by type.
+// The world's own ground pieces a level room holds, by type. The second boss's level is an
+// arena and a climb out of it, with none.
 std::map<std::string, int> pecas_esperadas(const SalaFase& s) {
+    if (std::string(s.nome) == "rm_Fase_Ice_12") return {};
     if (s.mundo == kIce)
         return {{"Criador_Gelo", 1}, {"Bloco_Movel_Gelo", 1}, {"Bloco_Gelo_Path", 1}};
     if (s.mundo == kKids)

@@ -65,7 +65,8 @@ std::map<std::string, Salas> esperado() {
     return {
         {"Nuvens", juntar({todas_menos({kReservadas, kCavernas, kNoites})})},
         {"Estrelas", kNoites},
-        {"Neve", kFrias},
+        // The second boss's arena has its own snow, which the boss's defeat stops.
+        {"Neve", juntar({kFrias, com_prefixo("Ice", {12})})},
         {"Temperatura", kFrias},
         {"Chuva", kChuvosas},
         {"Iluminacao", kCavernas},

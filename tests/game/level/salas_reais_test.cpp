@@ -146,6 +146,9 @@ TEST_P(SalasReais, ALonePlayerFallingOutFailsTheLevelAndTheConfirmReturnsToTheMa
     Jogador* j = jogadores(*world).front();
     j->y = world->room_height() + 100;
     Controle_Fase& c = *controle_fase(*world);
+    // A boss coming in holds the players still, and a held player does not fall: the fall
+    // starts once the hold is over.
+    for (int f = 0; f < 600 && !j->timer_parado(TimerJogador::Congelado); ++f) quadro();
     for (int f = 0; f < 120 && !c.sair_da_fase; ++f) quadro();
     ASSERT_EQ(c.sair_da_fase, 1);
     EXPECT_EQ(c.status, 0);

@@ -174,4 +174,26 @@ TEST(PedraRolante, WakesForAPlayerOnItsRightHopsAndRollsAfterWallsStopIt) {
     EXPECT_NE(p->imagem_rotacao, 0);
 }
 
+// The hop is the stone's timeline: up at 20 in the frame it wakes, at 30 in the next, and then
+// it falls as anything does.
+TEST(PedraRolante, HopsByItsTimelineFromTheFrameItWakes) {
+    FaseObjetos f;
+    f.chao(kChao);
+    auto* p = f.criar<game::Pedra_Rolante>(500, kChao - 71);
+    f.quadro();
+    f.jogador(0, 2400, kChao);
+    f.quadro();
+    ASSERT_EQ(p->ativado, 1);
+    ASSERT_NE(p->timeline.timeline, nullptr);
+    EXPECT_EQ(p->timeline.timeline->name, "tl_Pedra_Fase_9");
+    EXPECT_DOUBLE_EQ(p->vs, -20);
+    const double y = p->y;
+    f.quadro();
+    EXPECT_DOUBLE_EQ(p->vs, -30 + p->aceleracao_gravidade);
+    EXPECT_LT(p->y, y - 25);
+    f.quadro();
+    EXPECT_DOUBLE_EQ(p->vs, -30 + 2 * p->aceleracao_gravidade);
+    EXPECT_FALSE(p->timeline.running);
+}
+
 }  // namespace

@@ -128,6 +128,15 @@ TEST_F(GradeDeFases, TheFirstGreenLandsLevelGoesThroughTheOpeningScene) {
     EXPECT_GT(t.ate_a_sala("rm_Cena1"), 0);
 }
 
+TEST_F(GradeDeFases, TheFirstGreenLandsLevelReplayedGoesThroughTheOpeningSceneAgain) {
+    t.e().fase_terminada[0][0] = 1;
+    t.e().fase_bloqueada[1][0] = 0;
+    abrir();
+    t.apertar(kO);
+    EXPECT_GT(t.ate_a_sala("rm_Cena1"), 0);
+    EXPECT_EQ(t.e().fase_selecionada, 10);
+}
+
 TEST_F(GradeDeFases, EraseDialogErasesAndStaysOrCancels) {
     abrir();
     t.e().lingua = 0;

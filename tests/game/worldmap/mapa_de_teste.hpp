@@ -11,7 +11,7 @@ namespace game::teste {
 
 // A GreenLands map in a line: a strip of grass from x = 100 to 1300 at the height of the
 // walker's start, nodes of levels 0, 1 and 2, a portal to the Ice world and one to the Kids
-// world; the rooms it leads to exist, empty.
+// world; the rooms it leads to exist, empty but for the opening scene's director.
 struct MapaDeTeste {
     static constexpr double kLinha = 264;
     static constexpr double kNo[] = {328, 600, 872};
@@ -38,7 +38,7 @@ struct MapaDeTeste {
         t.sala("rm_Menu_Fases_Mundo_5", 8);
         t.sala("rm_Menu_Personagens", 2);
         t.sala("rm_Intro_Fase", 9);
-        t.sala("rm_Cena1", 70);
+        JogoDeMenu::colocar(t.sala("rm_Cena1", 70), "Jogador_Cena0", 100, 500);
         t.sala("rm_Fase_GreenLands_1", 10);
         t.sala("rm_Fase_GreenLands_2", 11);
         boot_state(*t.world);

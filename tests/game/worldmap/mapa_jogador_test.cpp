@@ -10,7 +10,7 @@ namespace {
 
 using Kind = engine::InputEvent::Kind;
 using teste::MapaDeTeste;
-constexpr int kO = 'G', kDireita = 'D', kEsquerda = 'A', kCima = 'W', kBaixo = 'S';
+constexpr int kO = 'G', kY = 'Y', kDireita = 'D', kEsquerda = 'A', kCima = 'W', kBaixo = 'S';
 
 struct Mapa : ::testing::Test {
     MapaDeTeste m;
@@ -159,12 +159,25 @@ TEST_F(Mapa, AnOpenNodeEntersItsLevelThroughTheEntryScreen) {
     EXPECT_EQ(t.e().mundo_selecionado, 0);
 }
 
-TEST_F(Mapa, TheFirstLevelGoesThroughTheOpeningSceneStraightOn) {
+// Skipped at once, the opening scene goes on to the entry screen of the level the node chose.
+TEST_F(Mapa, TheFirstLevelGoesThroughTheOpeningSceneToItsEntryScreen) {
     m.entrar(0);
     t.apertar(kO);
     EXPECT_GT(t.ate_a_sala("rm_Cena1"), 0);
-    EXPECT_EQ(t.ate_a_sala("rm_Intro_Fase"), 1);
+    EXPECT_EQ(t.e().fase_selecionada, 10);
+    t.apertar(kY);
+    EXPECT_GT(t.ate_a_sala("rm_Intro_Fase", 12), 0);
     EXPECT_GT(t.e().transicao, 0.5);
+    EXPECT_EQ(t.e().fase_selecionada, 10);
+}
+
+// Finished or not, the first level is always entered through its opening scene.
+TEST_F(Mapa, TheFirstLevelReplayedGoesThroughTheOpeningSceneAgain) {
+    t.e().fase_terminada[0][0] = 1;
+    t.e().fase_bloqueada[1][0] = 0;
+    m.entrar(0);
+    t.apertar(kO);
+    EXPECT_GT(t.ate_a_sala("rm_Cena1"), 0);
     EXPECT_EQ(t.e().fase_selecionada, 10);
 }
 
