@@ -231,7 +231,10 @@ def spider(e):
         out = []
         pairs = spider_legs(i)
         for k, pair in enumerate(pairs):
-            out += limbs(pair, shade(SPIDER, -0.24 + 0.08 * k), 4.6, 2.6)
+            colour = shade(SPIDER, -0.24 + 0.08 * k)
+            out += limbs(pair, colour, 4.6, 2.6)
+            out.append(strokes([[lerp(leg[1], leg[2], 0.2), lerp(leg[1], leg[2], 0.65)] for leg in pair],
+                               light(colour), 1.6))
         out.append(path(" ".join(circ_d(leg[1][0], leg[1][1], 3) for pair in pairs for leg in pair),
                         SPIDER_MARK, ink(SPIDER), 1.8))
         # The abdomen behind, its tuft and its stripes, the head in front of it.
