@@ -162,9 +162,9 @@ shot candy_sweet_and_biters 548 "$(cat "$root/tests/replays/candy_8_sweet_weight
 # shellcheck disable=SC2046
 shot boss_3_fight 776 "$(cat "$root/tests/replays/mushroom_12_boss.moves")" "${one[@]}" \
     $(level rm_Fase_Mushroom_12 11 2)
-# The second boss back up its rope after the third stomp, flashing, its cherry below it and
-# its shots flying off toward the arena's middle through the snow.
-shot boss_2_fight 1372 "$(cat "$root/tests/replays/ice_12_boss.moves")" --room rm_Intro_Fase \
+# The second boss on the ground by the right wall, shooting toward the arena's middle through
+# the snow, as the player's running jump from the wall comes down for the third stomp.
+shot boss_2_fight 1352 "$(cat "$root/tests/replays/ice_12_boss.moves")" --room rm_Intro_Fase \
     "${one[@]}" --set fase_selecionada=rm_Fase_Ice_12 --set numero_fase_selecionada=11 \
     --set mundo_selecionado=1 --set mundo_Atual=1
 # The first boss rising from its dive, the player jumping beside it to come down on it, the
