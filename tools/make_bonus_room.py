@@ -13,7 +13,8 @@ import math
 
 from features_devices import BONUS_ROOM, DOOR_ROOM
 from make_level_rooms import Course
-from make_rooms import TILE, object_layer, prop, sky_layer, tiled_map, write_own_room
+from make_rooms import (TILE, object_layer, prop, sky_layer, sprite_image, tiled_map,
+                        write_own_room)
 
 NUMBER = 71
 WIDTH, HEIGHT = 48 * TILE, 1080
@@ -58,7 +59,7 @@ def cover_layer(layer_id):
 
 def room():
     tileset = {"firstgid": 1, "name": "spr_Tileset_0",
-               "image": "../sprites/standin/spr_Tileset_0.svg", "imagewidth": 740,
+               "image": sprite_image("spr_Tileset_0"), "imagewidth": 740,
                "imageheight": 444, "tilewidth": 70, "tileheight": 70, "margin": 2,
                "spacing": 4, "columns": 10, "tilecount": 60}
     sky = sky_layer(1, "spr_Fundo_7")

@@ -25,7 +25,7 @@ from level_features import RoomInfo, features_of, rooms_made_elsewhere
 from level_objects import (HIGH_LEDGE, HIGH_LEDGE_FROM_LOW, ICE_PIT, ICE_PIT_W, ICE_STRETCH,
                            ICE_STRETCH_FROM_PIT, LOW_LEDGE, STEP_BLOCK, Landmarks,
                            course_objects)
-from make_rooms import ROOMS, TILE, object_layer, prop, tiled_map
+from make_rooms import ROOMS, TILE, object_layer, prop, sprite_image, tiled_map
 
 VIEW_W, VIEW_H = 1920, 1080
 MARK = "course"  # the name of the object layer this generator writes
@@ -206,7 +206,7 @@ def course_room(world, level, starts, ice):
                                  [("background %d" % k, sprite, top)
                                   for k, (sprite, top) in enumerate(room.backgrounds, start=1)]):
         layers.append({"id": len(layers) + 1, "name": name_of, "type": "imagelayer",
-                       "image": "../sprites/standin/%s.svg" % sprite, "x": 0, "y": 0,
+                       "image": sprite_image(sprite), "x": 0, "y": 0,
                        "offsetx": 0, "offsety": top, "opacity": 1, "visible": True,
                        "repeatx": True, "repeaty": False})
     layers.append(object_layer(len(layers) + 1, c.items, name=MARK))
@@ -223,7 +223,7 @@ def entry_room():
                                                  ("spr_Fundo_8", 10000000)], start=1):
         backgrounds.append({"id": layer_id, "name": "background %d" % layer_id,
                             "type": "imagelayer",
-                            "image": "../sprites/standin/%s.svg" % sprite, "x": 0, "y": 0,
+                            "image": sprite_image(sprite), "x": 0, "y": 0,
                             "offsetx": 0, "offsety": 0, "opacity": 1, "visible": True,
                             "repeatx": True, "repeaty": False,
                             "properties": [prop("depth", "float", depth)]})

@@ -12,6 +12,7 @@ the loader's and the engine's fixture.
 """
 
 import argparse
+import glob
 import json
 import math
 import os
@@ -71,10 +72,21 @@ def tiled_map(width, height, tile, number, colour, layers, tilesets=(), extra_pr
     }
 
 
+def sprite_image(sprite):
+    """The picture of a sprite as a room file names it (the game reads the sprite by the
+    file's name; Tiled shows the picture)."""
+    for manifest in sorted(glob.glob(os.path.join(ASSETS, "sprites", "*.json"))):
+        with open(manifest) as fp:
+            for entry in json.load(fp)["sprites"]:
+                if entry["name"] == sprite:
+                    return "../" + entry["files"][0]
+    raise SystemExit("no sprite %s in assets/sprites/*.json" % sprite)
+
+
 def sky_layer(layer_id, sprite, top=0):
     """The room's far picture, repeated across its width from `top` down."""
     return {"id": layer_id, "name": "sky", "type": "imagelayer",
-            "image": "../sprites/standin/%s.svg" % sprite, "x": 0, "y": 0, "offsetx": 0,
+            "image": sprite_image(sprite), "x": 0, "y": 0, "offsetx": 0,
             "offsety": top, "opacity": 1, "visible": True, "repeatx": True, "repeaty": False}
 
 
@@ -174,7 +186,7 @@ def test_room():
           properties=[prop("path", "string", "drift"), prop("path_end", "string", "reverse"),
                       prop("path_speed", "float", 2), prop("timer_3_seconds", "float", 2)])
     o.add("", 1540, 420, name="drift", polyline=[{"x": 0, "y": 0}, {"x": 280, "y": 0}, {"x": 280, "y": 140}])
-    tileset = {"firstgid": 1, "name": "spr_Tileset_0", "image": "../sprites/standin/spr_Tileset_0.svg",
+    tileset = {"firstgid": 1, "name": "spr_Tileset_0", "image": sprite_image("spr_Tileset_0"),
                "imagewidth": 740, "imageheight": 444, "tilewidth": 70, "tileheight": 70,
                "margin": 2, "spacing": 4, "columns": 10, "tilecount": 60}
     data = [0] * (cols * rows)

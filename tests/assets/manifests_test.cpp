@@ -191,7 +191,7 @@ TEST(GameAssets, EveryManifestEntryHasItsFilesAndNoArtFileIsLeftOver) {
         EXPECT_TRUE(fs::is_regular_file(p)) << s.name << ": " << p;
         used.insert(p.lexically_normal());
     }
-    for (const char* folder : {"sprites/standin", "sounds", "music"})
+    for (const char* folder : {"sprites", "sounds", "music"})
         for (const auto& f : fs::recursive_directory_iterator(fs::path(a.dir) / folder))
             if (f.is_regular_file() && f.path().extension() != ".json") {
                 EXPECT_TRUE(used.count(f.path().lexically_normal()))

@@ -24,12 +24,15 @@ int standins_in_manifests(const fs::path& sprites) {
 
 // The stand-in art the game ships is drawn without the frame and background numbers that the
 // generator can add for checking animations: a player reads those as debug output. There is
-// one picture for each entry that still has a stand-in, and none for an entry drawn since.
+// one picture for each entry that still has a stand-in, and none for an entry drawn since (with
+// every sprite drawn the folder is gone: a checkout keeps no empty folder).
 TEST(StandInArt, NoShippedPictureCarriesItsNumbers) {
     const fs::path sprites = fs::path(CEREJEIRA_SOURCE_DIR) / "assets" / "sprites";
     const fs::path pasta = sprites / "standin";
     int figuras = 0;
-    for (const auto& entry : fs::directory_iterator(pasta)) {
+    const auto entries =
+        fs::exists(pasta) ? fs::directory_iterator(pasta) : fs::directory_iterator();
+    for (const auto& entry : entries) {
         if (entry.path().extension() != ".svg") continue;
         ++figuras;
         std::ifstream in(entry.path());
