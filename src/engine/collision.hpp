@@ -32,6 +32,9 @@ Polygon pixel_polygon(double x, double y);
 Polygon line_polygon(double x1, double y1, double x2, double y2);
 // True when the two overlap with some area; touching edges do not count.
 bool overlap(const Polygon& a, const Polygon& b);
+// The same test for two boxes, which is all two boxes need.
+bool overlap(const Box& a, const Box& b);
+bool is_box(const Polygon& p);
 bool overlap_circle(double cx, double cy, double radius, const Polygon& p);
 
 // Instances by the cells of a fixed grid that their boxes cover, so that a query looks
@@ -84,11 +87,16 @@ class CollisionGrid {
     struct Span {
         std::int64_t x0, y0, x1, y1;
     };
+    // A box ends just before its right and bottom edges: one ending on a cell's edge does not
+    // reach into the next cell.
     static Span span(const Box& b) {
-        return {cell(b.left), cell(b.top), cell(std::nextafter(b.right, b.left)),
-                cell(std::nextafter(b.bottom, b.top))};
+        return {cell(b.left), cell(b.top), last_cell(b.left, b.right), last_cell(b.top, b.bottom)};
     }
     static std::int64_t cell(double v) { return std::int64_t(std::floor(v / kCell)); }
+    static std::int64_t last_cell(double low, double high) {
+        const double q = high / kCell, f = std::floor(q);
+        return std::int64_t(q == f && high > low ? f - 1 : f);
+    }
     static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
         return (std::uint64_t(cx) << 32) ^ (std::uint64_t(cy) & 0xFFFFFFFFull);
     }
