@@ -100,7 +100,12 @@ Polygon shape_polygon(const Box& b, Shape shape) {
         case Shape::Box:
             break;
     }
-    return from_points({tl, tr, br, bl});
+    if (b.left > b.right || b.top > b.bottom) return from_points({tl, tr, br, bl});
+    Polygon p;
+    p.points = {tl, tr, br, bl};
+    p.count = 4;
+    p.bounds = b;
+    return p;
 }
 
 Polygon pixel_polygon(double x, double y) {

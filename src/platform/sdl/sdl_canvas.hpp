@@ -43,7 +43,7 @@ class SdlCanvas final : public engine::Canvas {
     void circle(double x, double y, double radius, engine::Color color, double alpha,
                 bool outline) override;
     void set_blend(engine::BlendMode mode) override;
-    void preload(engine::SpriteId sprite) override { atlas_.frame(sprite, 0); }
+    void preload(engine::SpriteId sprite) override { atlas_.want(sprite); }
 
     int surface_create(int w, int h) override;
     void surface_free(int surface) override;
