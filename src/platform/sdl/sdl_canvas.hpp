@@ -80,6 +80,7 @@ class SdlCanvas final : public engine::Canvas {
     SDL_Texture* surface(int id) const;
     SDL_Texture* as_shade(SDL_Texture* texture, int w, int h);
     SDL_Texture* stretched_shade(int w, int h, double xscale, double yscale);
+    SDL_Texture* enlarged_shade(int w, int h, int factor);
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
@@ -93,6 +94,8 @@ class SdlCanvas final : public engine::Canvas {
     bool software_ = false;                   // the renderer draws with the processor
     SDL_Texture* shade_ = nullptr;            // a grey surface as black over the screen, there
     SDL_Texture* shade_stretched_ = nullptr;  // that black stretched to the screen's size
+    SDL_Texture* shade_enlarged_ = nullptr;   // the same, enlarged a whole number of times
+    std::vector<std::uint16_t> shade_rows_[2];
     std::vector<Uint32> shade_pixels_;
     std::vector<SDL_Texture*> surfaces_;  // by id - 1; null once freed (ids are not reused)
     int target_ = 0;
