@@ -10,6 +10,7 @@
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
 #include "platform/sdl/png_image.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 
 namespace {
 
@@ -466,6 +467,29 @@ TEST_P(SdlBackendTest, AScriptedMouseBetweenTheWindowsPixelsComesBackBesideItsPo
 TEST_P(SdlBackendTest, PollsWithoutInputUntilClosed) {
     std::vector<engine::InputEvent> events;
     EXPECT_TRUE(backend_->poll(events));
+}
+
+// A window that shows the screen pixel for pixel is drawn by the software renderer; one of
+// another size, which that renderer would scale picture by picture, is not.
+TEST(SdlRendererChoice, SoftwareOnlyWhereTheWindowIsTheScreensSize) {
+    unsetenv("SDL_RENDER_DRIVER");
+    struct Caso {
+        int w, h;
+        bool software;
+    };
+    for (const Caso& c :
+         {Caso{1920, 1080, true}, Caso{1280, 720, false}, Caso{1920, 1200, false}}) {
+        platform::SdlOptions options;
+        options.font_path = kFont;
+        options.hidden_window = true;
+        options.window_width = c.w;
+        options.window_height = c.h;
+        std::string error;
+        auto backend = platform::make_sdl_backend(options, error);
+        ASSERT_TRUE(backend) << error;
+        EXPECT_EQ(dynamic_cast<platform::SdlCanvas&>(backend->canvas()).software(), c.software)
+            << c.w << " x " << c.h;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlBackendTest, testing::Values("software", "opengl"),

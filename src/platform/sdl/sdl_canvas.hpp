@@ -26,6 +26,7 @@ class SdlCanvas final : public engine::Canvas {
     void begin_frame(engine::Color clear, bool shown = true);
     int target() const { return target_; }
     bool subtracts() const { return subtract_supported_; }
+    bool software() const { return software_; }
 
     void set_view(const engine::Rect& view) override;
     void set_screen_space() override;
