@@ -100,7 +100,12 @@ Polygon shape_polygon(const Box& b, Shape shape) {
         case Shape::Box:
             break;
     }
-    return from_points({tl, tr, br, bl});
+    if (b.left > b.right || b.top > b.bottom) return from_points({tl, tr, br, bl});
+    Polygon p;
+    p.points = {tl, tr, br, bl};
+    p.count = 4;
+    p.bounds = b;
+    return p;
 }
 
 Polygon pixel_polygon(double x, double y) {
@@ -126,12 +131,17 @@ Polygon line_polygon(double x1, double y1, double x2, double y2) {
         {{ax, ay + 1}, {ax, ay}, {bx, by}, {bx + 1, by}, {bx + 1, by + 1}, {ax + 1, ay + 1}});
 }
 
+bool is_box(const Polygon& p) {
+    return p.count == 4 && p.points[0].y == p.points[1].y && p.points[1].x == p.points[2].x;
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return bounds_overlap(a, b);
+}
+
 bool overlap(const Polygon& a, const Polygon& b) {
     if (!bounds_overlap(a.bounds, b.bounds)) return false;
-    if (a.count == 4 && b.count == 4 && a.points[0].y == a.points[1].y &&
-        b.points[0].y == b.points[1].y && a.points[1].x == a.points[2].x &&
-        b.points[1].x == b.points[2].x)
-        return true;  // two boxes: their bounds are the whole test
+    if (is_box(a) && is_box(b)) return true;  // two boxes: their bounds are the whole test
     return !separated_on_edges_of(a, b) && !separated_on_edges_of(b, a);
 }
 

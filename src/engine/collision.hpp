@@ -32,6 +32,9 @@ Polygon pixel_polygon(double x, double y);
 Polygon line_polygon(double x1, double y1, double x2, double y2);
 // True when the two overlap with some area; touching edges do not count.
 bool overlap(const Polygon& a, const Polygon& b);
+// The same test for two boxes, which is all two boxes need.
+bool overlap(const Box& a, const Box& b);
+bool is_box(const Polygon& p);
 bool overlap_circle(double cx, double cy, double radius, const Polygon& p);
 
 // Instances by the cells of a fixed grid that their boxes cover, so that a query looks
@@ -42,7 +45,10 @@ class CollisionGrid {
 
     void insert(Instance* inst, const Box& box);
     void erase(Instance* inst, const Box& box);
-    void clear() { cells_.clear(); }
+    void clear() {
+        for (auto& cell : flat_) cell.clear();
+        cells_.clear();
+    }
 
     // Calls f for every instance whose box reaches `area` or touches it (the exact test
     // decides about touching); one that spans several cells may come more than once.
@@ -51,9 +57,9 @@ class CollisionGrid {
         auto [x0, y0, x1, y1] = span(area);
         for (std::int64_t cy = y0; cy <= y1; ++cy)
             for (std::int64_t cx = x0; cx <= x1; ++cx) {
-                auto it = cells_.find(key(cx, cy));
-                if (it == cells_.end()) continue;
-                for (const Entry& e : it->second)
+                const std::vector<Entry>* cell = find(cx, cy);
+                if (!cell) continue;
+                for (const Entry& e : *cell)
                     if (reaches(area, e.box)) f(e.inst);
             }
     }
@@ -73,6 +79,10 @@ class CollisionGrid {
         auto [x0, y0, x1, y1] = span(area);
         for (std::int64_t cy = y0; cy <= y1; ++cy)
             for (std::int64_t cx = x0; cx <= x1; ++cx) {
+                if (in_flat(cx, cy)) {
+                    f(flat_[flat_index(cx, cy)]);
+                    continue;
+                }
                 if (create) {
                     f(cells_[key(cx, cy)]);
                     continue;
@@ -84,14 +94,34 @@ class CollisionGrid {
     struct Span {
         std::int64_t x0, y0, x1, y1;
     };
+    // A box ends just before its right and bottom edges: one ending on a cell's edge does not
+    // reach into the next cell.
     static Span span(const Box& b) {
-        return {cell(b.left), cell(b.top), cell(std::nextafter(b.right, b.left)),
-                cell(std::nextafter(b.bottom, b.top))};
+        return {cell(b.left), cell(b.top), last_cell(b.left, b.right), last_cell(b.top, b.bottom)};
     }
     static std::int64_t cell(double v) { return std::int64_t(std::floor(v / kCell)); }
+    static std::int64_t last_cell(double low, double high) {
+        const double q = high / kCell, f = std::floor(q);
+        return std::int64_t(q == f && high > low ? f - 1 : f);
+    }
     static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
         return (std::uint64_t(cx) << 32) ^ (std::uint64_t(cy) & 0xFFFFFFFFull);
     }
+    // The cells of the largest rooms are held in one array; a cell beyond them, in a map.
+    static constexpr std::int64_t kFlatColumns = 128, kFlatRows = 64;
+    static bool in_flat(std::int64_t cx, std::int64_t cy) {
+        return cx >= 0 && cx < kFlatColumns && cy >= 0 && cy < kFlatRows;
+    }
+    static std::size_t flat_index(std::int64_t cx, std::int64_t cy) {
+        return std::size_t(cy * kFlatColumns + cx);
+    }
+    const std::vector<Entry>* find(std::int64_t cx, std::int64_t cy) const {
+        if (in_flat(cx, cy)) return &flat_[flat_index(cx, cy)];
+        auto it = cells_.find(key(cx, cy));
+        return it == cells_.end() ? nullptr : &it->second;
+    }
+    std::vector<std::vector<Entry>> flat_ =
+        std::vector<std::vector<Entry>>(std::size_t(kFlatColumns * kFlatRows));
     std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;
 };
 

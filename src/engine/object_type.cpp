@@ -130,6 +130,7 @@ ObjectType& TypeRegistry::add_plain(std::string name, std::string parent_name, s
     t.sprite = std::move(sprite);
     t.screen_draw = false;
     t.draws_self = true;
+    t.begin_step = t.step = t.end_step = false;
     return t;
 }
 

@@ -53,6 +53,9 @@ class ObjectType {
     // True when the type is known to keep Instance's draw handler, which draws the sprite and
     // nothing else, so that one wholly outside the view need not be asked to draw.
     bool draws_self = false;
+    // False when the type is known to keep Instance's empty handler for that phase, so that
+    // the phase never visits its instances.
+    bool begin_step = true, step = true, end_step = true;
 
     bool is_a(const ObjectType& other) const;
     // Searches parents too, then what every instance has (visible, image_alpha, image_xscale,
@@ -187,6 +190,12 @@ class TypeDef {
         if constexpr (requires { &T::on_draw_screen; })
             t.screen_draw =
                 !std::is_same_v<decltype(&T::on_draw_screen), void (Instance::*)(Canvas&)>;
+        if constexpr (requires { &T::on_begin_step; })
+            t.begin_step = !std::is_same_v<decltype(&T::on_begin_step), void (Instance::*)()>;
+        if constexpr (requires { &T::on_step; })
+            t.step = !std::is_same_v<decltype(&T::on_step), void (Instance::*)()>;
+        if constexpr (requires { &T::on_end_step; })
+            t.end_step = !std::is_same_v<decltype(&T::on_end_step), void (Instance::*)()>;
         if constexpr (requires { &T::on_draw; })
             t.draws_self = std::is_same_v<decltype(&T::on_draw), void (Instance::*)(Canvas&)>;
         TypeBuilder<T> b(t);

@@ -162,6 +162,10 @@ Instance* World::create(const ObjectType& type, double x, double y) {
     note_shape_changed(*inst);
     by_id_[inst->id_] = std::move(owned);
     all_.push_back(inst);
+    if (type.begin_step) begin_steppers_.push_back(inst);
+    if (type.step) steppers_.push_back(inst);
+    if (type.end_step) end_steppers_.push_back(inst);
+    if (!type.all_contacts().empty()) contacters_.push_back(inst);
     draw_order_.add(*inst);
     for (const ObjectType* t = &type; t; t = t->parent) by_type_[t->index].push_back(inst);
     inst->on_create();
@@ -301,8 +305,14 @@ TileLayer& World::tile_layer_create(double depth, const std::string& name) {
 
 template <class F>
 void World::for_each_active(F&& f) {
-    for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
-        Instance* inst = all_[i];
+    for_each_active_in(all_, f);
+}
+
+// What a handler creates is not visited until the next frame.
+template <class F>
+void World::for_each_active_in(const std::vector<Instance*>& list, F&& f) {
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Instance* inst = list[i];
         if (!inst->removed_ && inst->active_) f(*inst);
     }
 }
@@ -331,7 +341,7 @@ void World::step_frame(const std::vector<InputEvent>& events) {
 }
 
 void World::run_begin_step() {
-    for_each_active([](Instance& i) { i.on_begin_step(); });
+    for_each_active_in(begin_steppers_, [](Instance& i) { i.on_begin_step(); });
 }
 
 void World::run_timers() {
@@ -370,7 +380,7 @@ void World::run_pointer() {
 }
 
 void World::run_step() {
-    for_each_active([](Instance& i) { i.on_step(); });
+    for_each_active_in(steppers_, [](Instance& i) { i.on_step(); });
 }
 
 void World::run_motion() {
@@ -394,7 +404,7 @@ void World::run_motion() {
 }
 
 void World::run_contacts() {
-    for_each_active([&](Instance& a) {
+    for_each_active_in(contacters_, [&](Instance& a) {
         if (!a.has_shape()) return;
         for (const ContactHandler* h : a.type_->all_contacts()) {
             if (a.removed_ || !a.active_) return;
@@ -408,7 +418,7 @@ void World::run_contacts() {
 }
 
 void World::run_end_step() {
-    for_each_active([](Instance& i) { i.on_end_step(); });
+    for_each_active_in(end_steppers_, [](Instance& i) { i.on_end_step(); });
 }
 
 void World::run_animation() {
@@ -540,6 +550,8 @@ void World::finish_frame_bookkeeping() {
     if (!compact_needed_) return;
     std::erase_if(dirty_, [](Instance* i) { return i->removed_; });
     std::erase_if(all_, [](Instance* i) { return i->removed_; });
+    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &contacters_})
+        std::erase_if(*list, [](Instance* i) { return i->removed_; });
     draw_order_.drop_removed();
     for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return i->removed_; });
     graveyard_.clear();

@@ -206,6 +206,8 @@ class World {
 
     template <class F>
     void for_each_active(F&& f);
+    template <class F>
+    static void for_each_active_in(const std::vector<Instance*>& list, F&& f);
 
     void grid_flush();
     void grid_insert(Instance& inst);
@@ -243,6 +245,8 @@ class World {
     InstanceId next_id_ = 1;
     std::vector<Instance*> all_;                   // creation order, removed ones until frame end
     std::vector<std::vector<Instance*>> by_type_;  // per type index: it and its descendants
+    // In creation order, the instances whose type has a handler for the phase (or contacts).
+    std::vector<Instance*> begin_steppers_, steppers_, end_steppers_, contacters_;
     std::unordered_map<InstanceId, std::unique_ptr<Instance>> by_id_;  // owns the live ones
     std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
     bool compact_needed_ = false;

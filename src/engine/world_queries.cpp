@@ -20,6 +20,17 @@ Box box_around(const Polygon& p) {
     return p.bounds;
 }
 
+// Most of what is asked about is a box against boxes, which needs no polygon built.
+bool overlaps(const Polygon& p, bool p_is_box, const Instance& inst) {
+    if (p_is_box) {
+        const SpriteId mask =
+            inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+        if (inst.world().sprites().get(mask).shape == Shape::Box)
+            return overlap(p.bounds, inst.bbox());
+    }
+    return overlap(p, polygon_of(inst, inst.x, inst.y));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- collision
@@ -84,23 +95,23 @@ void World::all_hits(const Box& area, const ObjectType& type, const Instance* ex
 Instance* World::collision_point(double x, double y, const ObjectType& type,
                                  const Instance* except) {
     Polygon p = pixel_polygon(x, y);
-    return first_hit(box_around(p), type, except,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+    const bool box = is_box(p);
+    return first_hit(box_around(p), type, except, [&](Instance& i) { return overlaps(p, box, i); });
 }
 
 Instance* World::collision_rect(double x1, double y1, double x2, double y2, const ObjectType& type,
                                 const Instance* except) {
     Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     Polygon p = shape_polygon(b, Shape::Box);
-    return first_hit(b, type, except,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+    const bool box = is_box(p);
+    return first_hit(b, type, except, [&](Instance& i) { return overlaps(p, box, i); });
 }
 
 Instance* World::collision_line(double x1, double y1, double x2, double y2, const ObjectType& type,
                                 const Instance* except) {
     Polygon p = line_polygon(x1, y1, x2, y2);
-    return first_hit(box_around(p), type, except,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+    const bool box = is_box(p);
+    return first_hit(box_around(p), type, except, [&](Instance& i) { return overlaps(p, box, i); });
 }
 
 Instance* World::collision_circle(double x, double y, double radius, const ObjectType& type,
@@ -126,8 +137,8 @@ bool World::place_meeting(const Instance& self, double x, double y, const Instan
 Instance* World::instance_place(const Instance& self, double x, double y, const ObjectType& type) {
     if (!self.has_shape()) return nullptr;
     Polygon p = polygon_of(self, x, y);
-    return first_hit(box_around(p), type, &self,
-                     [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); });
+    const bool box = is_box(p);
+    return first_hit(box_around(p), type, &self, [&](Instance& i) { return overlaps(p, box, i); });
 }
 
 std::vector<Instance*> World::instances_place(const Instance& self, double x, double y,
@@ -135,9 +146,9 @@ std::vector<Instance*> World::instances_place(const Instance& self, double x, do
     std::vector<Instance*> out;
     if (!self.has_shape()) return out;
     Polygon p = polygon_of(self, x, y);
+    const bool box = is_box(p);
     all_hits(
-        box_around(p), type, &self,
-        [&](Instance& i) { return overlap(p, polygon_of(i, i.x, i.y)); }, out);
+        box_around(p), type, &self, [&](Instance& i) { return overlaps(p, box, i); }, out);
     return out;
 }
 

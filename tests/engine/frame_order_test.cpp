@@ -57,6 +57,28 @@ TEST(FrameOrder, PhasesRunInOrderForEveryInstance) {
     EXPECT_EQ(g_log, expected);
 }
 
+// Handlers a type takes from the class it derives from are its own: the phases still reach it,
+// in creation order among the others, past instances that have no handlers at all.
+struct T_LoggerChild : T_Logger {};
+const engine::TypeDef<T_LoggerChild> logger_child_def{"T_LoggerChild", ""};
+
+TEST(FrameOrder, InheritedHandlersRunInCreationOrderPastInstancesWithoutHandlers) {
+    enginetest::TestWorld tw;
+    tw.make<T_NoHandler>(500, 500, tw.box32);
+    tw.make<T_Logger>(0, 0, tw.box32);
+    tw.make<T_NoHandler>(600, 600, tw.box32);
+    auto* c = tw.make<T_LoggerChild>(300, 300, tw.box32);
+    c->tag = "c";
+    auto* b = tw.make<T_Logger>(900, 900, tw.box32);
+    b->tag = "b";
+    g_log.clear();
+    tw.world->step_frame();
+    std::vector<std::string> expected = {"a:begin", "c:begin", "b:begin",  "a:step",   "c:step",
+                                         "b:step",  "a:end",   "c:end",    "b:end",    "a:draw",
+                                         "c:draw",  "b:draw",  "a:screen", "c:screen", "b:screen"};
+    EXPECT_EQ(g_log, expected);
+}
+
 TEST(FrameOrder, TimerSetToOneReadsRunningForTheWholeNextFrame) {
     enginetest::TestWorld tw;
     auto* w = tw.world->create<T_TimerWatch>(0, 0);

@@ -10,6 +10,7 @@
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
 #include "platform/sdl/png_image.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 
 namespace {
 
@@ -52,10 +53,12 @@ testing::AssertionResult near(engine::Color got, engine::Color want, int toleran
                                        << ", want #" << (want.r << 16 | want.g << 8 | want.b);
 }
 
-// A hidden window on the offscreen driver, with a few sprites drawn from SVG written here.
-class SdlBackendTest : public testing::Test {
+// A hidden window on the offscreen driver, with a few sprites drawn from SVG written here, on
+// each renderer the game may draw with: what one shows, the other must too.
+class SdlBackendTest : public testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
         dir_ = fs::temp_directory_path() /
                ("cerejeira_sdl_" + std::to_string(::getpid()) + "_" +
                 testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -85,6 +88,7 @@ class SdlBackendTest : public testing::Test {
 
     void TearDown() override {
         backend_.reset();
+        unsetenv("SDL_RENDER_DRIVER");
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -121,7 +125,7 @@ class SdlBackendTest : public testing::Test {
     std::unique_ptr<engine::Backend> backend_;
 };
 
-TEST_F(SdlBackendTest, ScreenshotsAreTheWholeScreen) {
+TEST_P(SdlBackendTest, ScreenshotsAreTheWholeScreen) {
     backend_->begin_frame(kBackground);
     const auto image = shot();
     EXPECT_EQ(image.width, 1920);
@@ -130,7 +134,7 @@ TEST_F(SdlBackendTest, ScreenshotsAreTheWholeScreen) {
     EXPECT_TRUE(near(image.at(1919, 1079), kBackground, 0));
 }
 
-TEST_F(SdlBackendTest, DrawsRectanglesLinesAndCircles) {
+TEST_P(SdlBackendTest, DrawsRectanglesLinesAndCircles) {
     backend_->begin_frame(kBackground);
     canvas().rect(100, 100, 200, 150, kRed, 1);
     canvas().rect(300, 100, 400, 200, kGreen, 1, true);
@@ -158,7 +162,7 @@ TEST_F(SdlBackendTest, DrawsRectanglesLinesAndCircles) {
     EXPECT_TRUE(near(image.at(1100, 400), kBackground));
 }
 
-TEST_F(SdlBackendTest, DrawsSpriteFramesAboutTheirOrigin) {
+TEST_P(SdlBackendTest, DrawsSpriteFramesAboutTheirOrigin) {
     backend_->begin_frame(kBackground);
     canvas().sprite(strip_, 0, 100, 100);
     canvas().sprite(strip_, 1, 200, 100);
@@ -187,7 +191,7 @@ TEST_F(SdlBackendTest, DrawsSpriteFramesAboutTheirOrigin) {
     EXPECT_TRUE(near(image.at(800, 118), kBackground));
 }
 
-TEST_F(SdlBackendTest, FlipsTurnsTintsAndFades) {
+TEST_P(SdlBackendTest, FlipsTurnsTintsAndFades) {
     backend_->begin_frame(kBackground);
     canvas().sprite(halves_, 0, 100, 100);
     canvas().sprite(halves_, 0, 200, 100, -1, 1);
@@ -205,7 +209,7 @@ TEST_F(SdlBackendTest, FlipsTurnsTintsAndFades) {
     EXPECT_TRUE(near(image.at(500, 100), engine::Color{0x08, 0x90, 0x18}, 3));
 }
 
-TEST_F(SdlBackendTest, DrawsPartsOfSprites) {
+TEST_P(SdlBackendTest, DrawsPartsOfSprites) {
     backend_->begin_frame(kBackground);
     // The right half of the two-colour sprite, its top-left corner at the point given.
     canvas().sprite_part(halves_, 0, 20, 0, 20, 40, 100, 100);
@@ -216,7 +220,7 @@ TEST_F(SdlBackendTest, DrawsPartsOfSprites) {
     EXPECT_TRUE(near(image.at(98, 110), kBackground));
 }
 
-TEST_F(SdlBackendTest, AViewMapsTheRoomOntoTheWholeScreen) {
+TEST_P(SdlBackendTest, AViewMapsTheRoomOntoTheWholeScreen) {
     backend_->begin_frame(kBackground);
     canvas().set_view(engine::Rect{1000, 500, 960, 540});  // twice the size on screen
     canvas().rect(1000, 500, 1010, 510, kRed, 1);
@@ -252,7 +256,7 @@ Extent drawn(const platform::PngImage& image, engine::Color background) {
     return e;
 }
 
-TEST_F(SdlBackendTest, TextIsCentredOnItsAnchor) {
+TEST_P(SdlBackendTest, TextIsCentredOnItsAnchor) {
     backend_->begin_frame(engine::kBlack);
     canvas().text(700, 300, "Cerejeira", engine::kWhite);
     const auto one_line = drawn(shot(), engine::kBlack);
@@ -269,7 +273,7 @@ TEST_F(SdlBackendTest, TextIsCentredOnItsAnchor) {
     EXPECT_GT(two_lines.bottom - two_lines.top, 1.6 * (one_line.bottom - one_line.top));
 }
 
-TEST_F(SdlBackendTest, TextTakesItsColour) {
+TEST_P(SdlBackendTest, TextTakesItsColour) {
     backend_->begin_frame(engine::kBlack);
     canvas().text(960, 540, "IIIIII", kGreen, 1, 3, 3);
     const auto image = shot();
@@ -286,7 +290,7 @@ TEST_F(SdlBackendTest, TextTakesItsColour) {
     EXPECT_EQ(other, 0);
 }
 
-TEST_F(SdlBackendTest, SurfacesAreDrawnIntoAndBack) {
+TEST_P(SdlBackendTest, SurfacesAreDrawnIntoAndBack) {
     const int s = canvas().surface_create(64, 32);
     EXPECT_EQ(s, 1);
     EXPECT_TRUE(canvas().surface_exists(s));
@@ -312,14 +316,14 @@ TEST_F(SdlBackendTest, SurfacesAreDrawnIntoAndBack) {
     EXPECT_EQ(canvas().surface_create(8, 8), 2);
 }
 
-TEST_F(SdlBackendTest, ANewSurfaceIsTransparent) {
+TEST_P(SdlBackendTest, ANewSurfaceIsTransparent) {
     const int s = canvas().surface_create(100, 100);
     backend_->begin_frame(kBackground);
     canvas().surface_draw(s, 0, 0);
     EXPECT_TRUE(near(shot().at(50, 50), kBackground, 0));
 }
 
-TEST_F(SdlBackendTest, BlendModesAddAndMultiply) {
+TEST_P(SdlBackendTest, BlendModesAddAndMultiply) {
     backend_->begin_frame(engine::Color{100, 0, 0});
     canvas().set_blend(engine::BlendMode::Add);
     canvas().rect(0, 0, 100, 100, engine::Color{0, 100, 0}, 1);
@@ -333,7 +337,7 @@ TEST_F(SdlBackendTest, BlendModesAddAndMultiply) {
     EXPECT_TRUE(near(image.at(450, 50), engine::Color{0, 0, 100}));
 }
 
-TEST_F(SdlBackendTest, SubtractingCutsHolesInAVeil) {
+TEST_P(SdlBackendTest, SubtractingCutsHolesInAVeil) {
     const int veil = canvas().surface_create(200, 100);
     backend_->begin_frame(kBlue);
     canvas().surface_target(veil);
@@ -353,40 +357,39 @@ TEST_F(SdlBackendTest, SubtractingCutsHolesInAVeil) {
 // A small veil stretched over the whole screen and multiplied into it, lighter where a light
 // was added: grey, and tinted, which the software renderer draws each its own way. Every
 // renderer shows the same.
-TEST_F(SdlBackendTest, AStretchedVeilMultipliesTheScreenAlikeOnEveryRenderer) {
+TEST_P(SdlBackendTest, AStretchedVeilMultipliesTheScreenAlikeOnEveryRenderer) {
     struct Caso {
         engine::Color veu, escuro;
     };
-    for (const char* driver : {"", "software"}) {
-        SCOPED_TRACE(driver);
-        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
-        reopen(1920, 1080);
-        unsetenv("SDL_RENDER_DRIVER");
-        const int veil = canvas().surface_create(240, 135);
-        for (const Caso& c :
-             {Caso{{64, 64, 64}, {50, 25, 13}}, Caso{{128, 255, 64}, {100, 100, 13}}}) {
-            backend_->begin_frame(engine::Color{200, 100, 50});
-            canvas().surface_target(veil);
-            canvas().surface_clear(c.veu, 1);
-            canvas().set_blend(engine::BlendMode::Add);
-            canvas().rect(10, 10, 40, 40, engine::kWhite, 1);
-            canvas().set_blend(engine::BlendMode::Multiply);
-            canvas().surface_target(0);
-            canvas().surface_draw(veil, 0, 0, 8, 8);
-            canvas().set_blend(engine::BlendMode::Normal);
-            const auto image = shot();
-            EXPECT_TRUE(near(image.at(1000, 800), c.escuro));
-            EXPECT_TRUE(near(image.at(200, 200), engine::Color{200, 100, 50}));
-            EXPECT_TRUE(near(image.at(1919, 1079), c.escuro));
-        }
+    reopen(1920, 1080);
+    const int veil = canvas().surface_create(240, 135);
+    for (const Caso& c : {Caso{{64, 64, 64}, {50, 25, 13}}, Caso{{128, 255, 64}, {100, 100, 13}}}) {
+        backend_->begin_frame(engine::Color{200, 100, 50});
+        canvas().surface_target(veil);
+        canvas().surface_clear(c.veu, 1);
+        canvas().set_blend(engine::BlendMode::Add);
+        canvas().rect(10, 10, 40, 40, engine::kWhite, 1);
+        canvas().set_blend(engine::BlendMode::Multiply);
+        canvas().surface_target(0);
+        canvas().surface_draw(veil, 0, 0, 8, 8);
+        canvas().set_blend(engine::BlendMode::Normal);
+        const auto image = shot();
+        EXPECT_TRUE(near(image.at(1000, 800), c.escuro));
+        EXPECT_TRUE(near(image.at(200, 200), engine::Color{200, 100, 50}));
+        EXPECT_TRUE(near(image.at(1919, 1079), c.escuro));
     }
 }
+
+// The same drawing on the graphics card's renderer and on the software one, compared in one
+// test: each test opens both itself.
+class SdlRenderersAgree : public SdlBackendTest {};
+INSTANTIATE_TEST_SUITE_P(OpenGlThenSoftware, SdlRenderersAgree, testing::Values("opengl"));
 
 // The software renderer multiplies a grey veil into its screen in a pass of its own. Over
 // stripes of colour, through lights of one pixel and wider, the veil's own edges and a screen it
 // does not quite cover, it shows what the renderer on the graphics card shows, pixel for pixel
 // within a few levels.
-TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
+TEST_P(SdlRenderersAgree, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
     struct Caso {
         double x, y, escala;
     };
@@ -412,8 +415,8 @@ TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
         return shot();
     };
     std::vector<platform::PngImage> cartao;
-    for (const char* driver : {"", "software"}) {
-        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+    for (const char* driver : {"opengl", "software"}) {
+        setenv("SDL_RENDER_DRIVER", driver, 1);
         reopen(1920, 1080);
         unsetenv("SDL_RENDER_DRIVER");
         const int veil = canvas().surface_create(240, 135);
@@ -421,7 +424,7 @@ TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
             SCOPED_TRACE(testing::Message() << driver << " at " << casos[n].x << ", " << casos[n].y
                                             << " x" << casos[n].escala);
             const auto image = desenhar(casos[n], veil);
-            if (!*driver) {
+            if (std::string(driver) == "opengl") {
                 cartao.push_back(image);
                 continue;
             }
@@ -443,11 +446,11 @@ TEST_F(SdlBackendTest, AVeilMultipliedBySoftwareShowsWhatTheCardShows) {
 // Sprites drawn stretched onto a surface, as a veil's lights are: the software renderer
 // stretches each picture once for a size and keeps it, so a second frame of the same strip,
 // a fainter draw and one that only partly falls on the surface must each still show as drawn.
-TEST_F(SdlBackendTest, SpritesStretchedOntoASurfaceShowAsDrawnOnEveryRenderer) {
-    for (const char* driver : {"", "software"}) {
+TEST_P(SdlRenderersAgree, SpritesStretchedOntoASurfaceShowAsDrawnOnEveryRenderer) {
+    for (const char* driver : {"opengl", "software"}) {
         SCOPED_TRACE(driver);
         backend_.reset();
-        if (*driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        setenv("SDL_RENDER_DRIVER", driver, 1);
         platform::SdlOptions options;
         options.assets_dir = dir_.string();
         options.font_path = kFont;
@@ -483,7 +486,7 @@ TEST_F(SdlBackendTest, SpritesStretchedOntoASurfaceShowAsDrawnOnEveryRenderer) {
     }
 }
 
-TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
+TEST_P(SdlBackendTest, OnlyOneWindowAtATime) {
     platform::SdlOptions options;
     options.hidden_window = true;
     std::string error;
@@ -493,7 +496,7 @@ TEST_F(SdlBackendTest, OnlyOneWindowAtATime) {
 
 // What a script plays in the window goes through the window's own keyboard translation; only
 // what no key of it gives goes straight to the game.
-TEST_F(SdlBackendTest, ScriptedKeysAreTypedIntoTheWindowAndComeBackFromThePoll) {
+TEST_P(SdlBackendTest, ScriptedKeysAreTypedIntoTheWindowAndComeBackFromThePoll) {
     using Kind = engine::InputEvent::Kind;
     const int g = engine::key::A + 6;
     const engine::InputEvent g_down{Kind::KeyDown, g}, g_up{Kind::KeyUp, g};
@@ -516,7 +519,7 @@ TEST_F(SdlBackendTest, ScriptedKeysAreTypedIntoTheWindowAndComeBackFromThePoll) 
 // The mouse of a script is moved and clicked in the window at the pixel that shows its point
 // of the screen, and comes back from the poll at that point, however the window scales and
 // letterboxes the screen. Fingers past the first and pads go straight to the game.
-TEST_F(SdlBackendTest, ScriptedMouseIsClickedInTheWindowAndComesBackAtItsScreenPoint) {
+TEST_P(SdlBackendTest, ScriptedMouseIsClickedInTheWindowAndComesBackAtItsScreenPoint) {
     using Kind = engine::InputEvent::Kind;
     struct Window {
         int width, height;
@@ -556,7 +559,7 @@ TEST_F(SdlBackendTest, ScriptedMouseIsClickedInTheWindowAndComesBackAtItsScreenP
 }
 
 // A screen point that the window shows on no pixel of its own comes back at the nearest one.
-TEST_F(SdlBackendTest, AScriptedMouseBetweenTheWindowsPixelsComesBackBesideItsPoint) {
+TEST_P(SdlBackendTest, AScriptedMouseBetweenTheWindowsPixelsComesBackBesideItsPoint) {
     ASSERT_NO_FATAL_FAILURE(reopen(960, 540));  // every other screen pixel is shown
     using Kind = engine::InputEvent::Kind;
     std::vector<engine::InputEvent> direct, polled;
@@ -567,9 +570,37 @@ TEST_F(SdlBackendTest, AScriptedMouseBetweenTheWindowsPixelsComesBackBesideItsPo
     EXPECT_NEAR(polled[0].y, 333, 1);
 }
 
-TEST_F(SdlBackendTest, PollsWithoutInputUntilClosed) {
+TEST_P(SdlBackendTest, PollsWithoutInputUntilClosed) {
     std::vector<engine::InputEvent> events;
     EXPECT_TRUE(backend_->poll(events));
 }
+
+// A window that shows the screen pixel for pixel is drawn by the software renderer; one of
+// another size, which that renderer would scale picture by picture, is not.
+TEST(SdlRendererChoice, SoftwareOnlyWhereTheWindowIsTheScreensSize) {
+    unsetenv("SDL_RENDER_DRIVER");
+    struct Caso {
+        int w, h;
+        bool software;
+    };
+    for (const Caso& c :
+         {Caso{1920, 1080, true}, Caso{1280, 720, false}, Caso{1920, 1200, false}}) {
+        platform::SdlOptions options;
+        options.font_path = kFont;
+        options.hidden_window = true;
+        options.window_width = c.w;
+        options.window_height = c.h;
+        std::string error;
+        auto backend = platform::make_sdl_backend(options, error);
+        ASSERT_TRUE(backend) << error;
+        EXPECT_EQ(dynamic_cast<platform::SdlCanvas&>(backend->canvas()).software(), c.software)
+            << c.w << " x " << c.h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlBackendTest, testing::Values("software", "opengl"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace

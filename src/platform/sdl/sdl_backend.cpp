@@ -31,6 +31,10 @@ class SdlLibraries {
     SdlLibraries() {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // SDL's software renderer, where chosen (see make_renderer), draws straight into the
+        // window's pixels rather than through a texture of another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error_ = std::string("cannot start SDL: ") + SDL_GetError();
             return;
@@ -72,9 +76,30 @@ SDL_Point window_size(const SdlOptions& options) {
     return {std::max(640, int(kScreenWidth * scale)), std::max(360, int(kScreenHeight * scale))};
 }
 
+int software_driver() {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
+            return i;
+    }
+    return -1;
+}
+
+// A window that shows the screen pixel for pixel is drawn by SDL's software renderer: where
+// OpenGL is itself rasterised on the processor, as on machines without a graphics card, that
+// costs a third of the processor time a frame, a third of the memory, and starts sooner. In a
+// window of another size it would filter every picture it scales on the processor, which costs
+// more than a frame's time, so there the graphics card's renderer draws. SDL_RENDER_DRIVER in
+// the environment chooses for itself.
 SDL_Renderer* make_renderer(SDL_Window* window, bool vsync) {
     const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && w == kScreenWidth && h == kScreenHeight)
+        if (const int software = software_driver(); software >= 0)
+            if (SDL_Renderer* r = SDL_CreateRenderer(window, software, SDL_RENDERER_TARGETTEXTURE))
+                return r;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }

@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace platform {
@@ -42,6 +45,7 @@ SdlCanvas::~SdlCanvas() {
     if (shade_) SDL_DestroyTexture(shade_);
     if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
     for (const Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
+    if (shade_enlarged_) SDL_DestroyTexture(shade_enlarged_);
     for (SDL_Texture* s : surfaces_)
         if (s) SDL_DestroyTexture(s);
 }
@@ -444,11 +448,15 @@ SDL_Texture* SdlCanvas::as_shade(SDL_Texture* texture, int w, int h) {
 SDL_Texture* SdlCanvas::stretched_shade(int w, int h, double xscale, double yscale) {
     const int sw = int(std::lround(w * xscale)), sh = int(std::lround(h * yscale));
     if (sw <= w || sh <= h || sw != w * xscale || sh != h * yscale) return nullptr;
+    for (int factor = 2; factor <= 8; factor *= 2)
+        if (xscale == factor && yscale == factor)
+            if (SDL_Texture* enlarged = enlarged_shade(w, h, factor)) return enlarged;
     int kw = 0, kh = 0;
     if (shade_stretched_) SDL_QueryTexture(shade_stretched_, nullptr, nullptr, &kw, &kh);
     if (kw != sw || kh != sh) {
         if (shade_stretched_) SDL_DestroyTexture(shade_stretched_);
         for (const Stretched& s : stretched_) SDL_DestroyTexture(s.texture);
+        stretched_.clear();
         shade_stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_TARGET, sw, sh);
         if (!shade_stretched_) return nullptr;
@@ -565,6 +573,79 @@ bool SdlCanvas::darken_screen(int w, int h, double x, double y, double xscale, d
         }
     }
     return true;
+}
+
+// Enlarged two, four or eight times, each pixel of the stretch lies at one of a few fixed
+// fractions between two of the veil's (sixteenths, eight times): the veil's opacity is
+// interpolated once along each row, then between rows, in 16-bit integers eight at a time,
+// straight into the texture's pixels. SDL's general stretch works out every pixel's position
+// and all four channels anew.
+namespace {
+
+// Eight 16-bit lanes: the most a veil's opacity needs, eight times enlarged (255 x 16 x 16).
+typedef std::uint16_t Lanes __attribute__((vector_size(16)));
+
+}  // namespace
+
+SDL_Texture* SdlCanvas::enlarged_shade(int w, int h, int factor) {
+    const int sw = w * factor, sh = h * factor;
+    int kw = 0, kh = 0;
+    if (shade_enlarged_) SDL_QueryTexture(shade_enlarged_, nullptr, nullptr, &kw, &kh);
+    if (kw != sw || kh != sh) {
+        if (shade_enlarged_) SDL_DestroyTexture(shade_enlarged_);
+        shade_enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, sw, sh);
+        if (!shade_enlarged_) return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(shade_enlarged_, nullptr, &pixels, &pitch) != 0) return nullptr;
+    // Pixel j of a run of `factor` sits (2j + 1 - factor) / (2 factor) of a pixel from the
+    // veil's pixel the run enlarges: weights in units of 2 factor.
+    const int unit = 2 * factor;
+    auto source_and_weight = [&](int i, int n) {
+        const int k = i / factor, offset = 2 * (i % factor) + 1 - factor;
+        const int low = offset < 0 ? k - 1 : k;
+        const int weight = offset < 0 ? offset + unit : offset;
+        return std::array<int, 3>{std::clamp(low, 0, n - 1), std::clamp(low + 1, 0, n - 1), weight};
+    };
+    for (auto& row : shade_rows_) row.resize(std::size_t(sw));
+    int rows_of = -1;  // the veil's row held in shade_rows_[0]; [1] holds the next one
+    auto widen = [&](int y, std::vector<std::uint16_t>& out) {
+        const Uint32* in = shade_pixels_.data() + std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < sw; ++x) {
+            const auto [a, b, weight] = source_and_weight(x, w);
+            out[std::size_t(x)] =
+                std::uint16_t((in[a] >> 24) * (unit - weight) + (in[b] >> 24) * weight);
+        }
+    };
+    int shift = 0;  // unit * unit is 1 << shift
+    while ((1 << shift) < unit * unit) ++shift;
+    const auto half = std::uint16_t(1 << (shift - 1));
+    for (int y = 0; y < sh; ++y) {
+        const auto [top, bottom, weight] = source_and_weight(y, h);
+        if (rows_of != top) {
+            widen(top, shade_rows_[0]);
+            widen(bottom, shade_rows_[1]);
+            rows_of = top;
+        }
+        const std::uint16_t* r0 = shade_rows_[0].data();
+        const std::uint16_t* r1 = shade_rows_[1].data();
+        auto* out = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) +
+                                              std::size_t(y) * std::size_t(pitch));
+        const auto w0 = std::uint16_t(unit - weight), w1 = std::uint16_t(weight);
+        int x = 0;
+        for (; x + 8 <= sw; x += 8) {
+            Lanes a, b;
+            std::memcpy(&a, r0 + x, sizeof a);
+            std::memcpy(&b, r1 + x, sizeof b);
+            const Lanes alpha = (a * w0 + b * w1 + half) >> shift;
+            for (int i = 0; i < 8; ++i) out[x + i] = Uint32(alpha[i]) << 24;
+        }
+        for (; x < sw; ++x) out[x] = Uint32((r0[x] * w0 + r1[x] * w1 + half) >> shift) << 24;
+    }
+    SDL_UnlockTexture(shade_enlarged_);
+    return shade_enlarged_;
 }
 
 }  // namespace platform

@@ -26,6 +26,7 @@ class SdlCanvas final : public engine::Canvas {
     void begin_frame(engine::Color clear, bool shown = true);
     int target() const { return target_; }
     bool subtracts() const { return subtract_supported_; }
+    bool software() const { return software_; }
 
     void set_view(const engine::Rect& view) override;
     void set_screen_space() override;
@@ -43,7 +44,7 @@ class SdlCanvas final : public engine::Canvas {
     void circle(double x, double y, double radius, engine::Color color, double alpha,
                 bool outline) override;
     void set_blend(engine::BlendMode mode) override;
-    void preload(engine::SpriteId sprite) override { atlas_.frame(sprite, 0); }
+    void preload(engine::SpriteId sprite) override { atlas_.want(sprite); }
 
     int surface_create(int w, int h) override;
     void surface_free(int surface) override;
@@ -90,6 +91,7 @@ class SdlCanvas final : public engine::Canvas {
     SDL_Texture* stretched(const Quad& quad, int w, int h);
     bool darken_screen(int w, int h, double x, double y, double xscale, double yscale);
     SDL_Texture* stretched_shade(int w, int h, double xscale, double yscale);
+    SDL_Texture* enlarged_shade(int w, int h, int factor);
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
@@ -103,6 +105,8 @@ class SdlCanvas final : public engine::Canvas {
     bool software_ = false;                   // the renderer draws with the processor
     SDL_Texture* shade_ = nullptr;            // a grey surface as black over the screen, there
     SDL_Texture* shade_stretched_ = nullptr;  // that black stretched to the screen's size
+    SDL_Texture* shade_enlarged_ = nullptr;   // the same, enlarged a whole number of times
+    std::vector<std::uint16_t> shade_rows_[2];
     std::vector<Uint32> shade_pixels_;
     std::vector<Uint32> shade_row_;    // one row of the veil's darkness, weighed between two
     std::vector<Uint32> screen_grey_;  // the grey each pixel of a screen row is multiplied by

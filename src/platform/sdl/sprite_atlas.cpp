@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -87,6 +90,7 @@ const engine::SpriteInfo* SpriteAtlas::info(engine::SpriteId sprite) const {
 }
 
 const SpriteAtlas::Frame* SpriteAtlas::frame(engine::SpriteId sprite, int frame) {
+    if (!wanted_.empty()) load_wanted();
     if (!sprites_.valid(sprite)) return nullptr;
     Loaded& loaded = loaded_[std::size_t(sprite)];
     if (!loaded.tried) load(sprite);
@@ -135,14 +139,55 @@ std::vector<SDL_Surface*> SpriteAtlas::decode_frames(const engine::SpriteInfo& i
     return frames;
 }
 
+void SpriteAtlas::want(engine::SpriteId sprite) {
+    if (sprites_.valid(sprite) && !loaded_[std::size_t(sprite)].tried) wanted_.push_back(sprite);
+}
+
+// Rasterising is most of a room's start: the pictures are decoded side by side, then placed
+// in the order they were wanted, as they would have been one by one.
+void SpriteAtlas::load_wanted() {
+    std::vector<engine::SpriteId> wanted;
+    for (engine::SpriteId s : std::exchange(wanted_, {}))
+        if (!loaded_[std::size_t(s)].tried) {
+            loaded_[std::size_t(s)].tried = true;
+            wanted.push_back(s);
+        }
+    struct Decoded {
+        std::vector<SDL_Surface*> frames;
+        std::string error;  // SDL's errors are each thread's own
+    };
+    std::vector<Decoded> decoded(wanted.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();) {
+            decoded[i].frames = decode_frames(sprites_.get(wanted[i]));
+            if (decoded[i].frames.empty()) decoded[i].error = SDL_GetError();
+        }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, 3);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers && t + 1 < wanted.size(); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        place_frames(wanted[i], std::move(decoded[i].frames), decoded[i].error);
+}
+
 void SpriteAtlas::load(engine::SpriteId sprite) {
+    loaded_[std::size_t(sprite)].tried = true;
+    std::vector<SDL_Surface*> frames = decode_frames(sprites_.get(sprite));
+    const std::string error = frames.empty() ? SDL_GetError() : "";
+    place_frames(sprite, std::move(frames), error);
+}
+
+void SpriteAtlas::place_frames(engine::SpriteId sprite, std::vector<SDL_Surface*> frames,
+                               const std::string& error) {
     Loaded& loaded = loaded_[std::size_t(sprite)];
-    loaded.tried = true;
     const engine::SpriteInfo& info = sprites_.get(sprite);
-    std::vector<SDL_Surface*> frames = decode_frames(info);
     if (frames.empty()) {
         std::fprintf(stderr, "cerejeira: cannot read the art of sprite %s: %s\n", info.name.c_str(),
-                     SDL_GetError());
+                     error.c_str());
         return;
     }
     loaded.large = std::any_of(frames.begin(), frames.end(), [](const SDL_Surface* f) {

@@ -35,6 +35,9 @@ class SpriteAtlas {
     // Frame numbers wrap around the sprite's frame count. Nothing if the art cannot be read
     // (said once on standard error).
     const Frame* frame(engine::SpriteId sprite, int frame);
+    // Decoded before the next frame is looked up, together with the others wanted by then,
+    // on a few threads at once.
+    void want(engine::SpriteId sprite);
 
   private:
     struct Page {
@@ -48,6 +51,9 @@ class SpriteAtlas {
     };
 
     void load(engine::SpriteId sprite);
+    void load_wanted();
+    void place_frames(engine::SpriteId sprite, std::vector<SDL_Surface*> frames,
+                      const std::string& error);
     std::vector<SDL_Surface*> decode_frames(const engine::SpriteInfo& info) const;
     SDL_Surface* decode(const std::string& file, int width, int height) const;
     Frame place(SDL_Surface* frame, bool large);
@@ -60,6 +66,7 @@ class SpriteAtlas {
     engine::SpriteRegistry sprites_;
     std::vector<Loaded> loaded_;
     std::vector<Page> pages_;
+    std::vector<engine::SpriteId> wanted_;
 };
 
 }  // namespace platform
