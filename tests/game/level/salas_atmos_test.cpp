@@ -160,6 +160,40 @@ TEST(SalasAtmosfera, TheClimbsLaddersEachReachALedgeAndTheEndIsAtTheTop) {
     EXPECT_TRUE(em_pe);
 }
 
+// In front of each world's sky stand that world's own far hills and near shrubs: every open-air
+// level of a world shows one pair, no two worlds share a picture, and each pair keeps the sizes
+// the scrolling repeats (a whole view wide, the far layer 540 tall and the near one 360).
+TEST(SalasAtmosfera, EachWorldHasItsOwnHillsAndShrubsInFrontOfItsSky) {
+    const assets::Assets& a = assettest::game_assets();
+    std::map<int, std::vector<engine::SpriteId>> par_do_mundo;
+    std::map<engine::SpriteId, int> mundo_da_figura;
+    for (const SalaFase& sala : salas_fase()) {
+        if (contar(sala.nome)["Fundo"] == 0) continue;
+        SCOPED_TRACE(sala.nome);
+        const engine::RoomDef* def = a.rooms.find(sala.nome);
+        ASSERT_NE(def, nullptr);
+        ASSERT_EQ(def->backgrounds.size(), 3u);
+        const std::vector<engine::SpriteId> camadas = {
+            def->backgrounds[0].sprite, def->backgrounds[1].sprite, def->backgrounds[2].sprite};
+        auto [par, novo] = par_do_mundo.emplace(sala.mundo, camadas);
+        EXPECT_EQ(par->second, camadas) << "another sky or pair than the world's other levels";
+        if (!novo) continue;
+        for (int k = 0; k < 3; ++k) {
+            auto [m, sozinha] = mundo_da_figura.emplace(camadas[k], sala.mundo);
+            EXPECT_TRUE(sozinha) << a.sprites.get(camadas[k]).name << " is world "
+                                 << m->second << "'s too";
+        }
+        const engine::SpriteInfo& longe = a.sprites.get(camadas[1]);
+        const engine::SpriteInfo& perto = a.sprites.get(camadas[2]);
+        EXPECT_EQ(longe.width, 1920);
+        EXPECT_EQ(longe.height, 540);
+        EXPECT_EQ(perto.width, 1920);
+        EXPECT_EQ(perto.height, 360);
+        EXPECT_TRUE(def->backgrounds[1].tile_h && def->backgrounds[2].tile_h);
+    }
+    EXPECT_EQ(par_do_mundo.size(), 5u);
+}
+
 // Walked well into the level, the far hills stand at nine tenths of the camera's left edge and
 // the near bushes at seven tenths plus 100, each picture repeated from there across the view.
 TEST(SalasAtmosfera, TheHillsAndBushesOfAnOpenAirLevelScrollSlowerThanTheCamera) {
