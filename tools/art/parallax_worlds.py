@@ -103,9 +103,9 @@ def mushroom_hills(e):
         x = (k * 263) % w
         y = crest(x, *front, width=w) + 30 + (k * 37) % 110
         glow += disc(x, y, 4 + k % 3)
-    return [[path(wave(*back, bottom=front[0] + front[1] * 1.4, width=w), "#4A3672"),
-             path(stems, "#6E5A8E"), path(caps, "#5E3F7E"),
-             path(wave(*front, bottom=h, width=w), "#33244F"),
+    return [[path(wave(*back, bottom=front[0] + front[1] * 1.4, width=w), "#3D2A62"),
+             path(stems, "#6E5A8E"), path(caps, "#7A4C9A"),
+             path(wave(*front, bottom=h, width=w), "#281B44"),
              path(glow, "#8BE38B", opacity=0.55)]]
 
 
@@ -124,11 +124,11 @@ def mushroom_bushes(e):
                                                        f(cx + 11 * s), f(top), f(cx + 16 * s), f(foot))
             caps[colour] += dome(cx, top + 6 * s, 70 * s, 58 * s)
             if colour == "#8BE38B":
-                halos += disc(cx, top - 14 * s, 104 * s, 82 * s)
+                halos += disc(cx, top - 10 * s, 86 * s, 66 * s)
             spots += disc(cx - 30 * s, top - 20 * s, 9 * s) + disc(cx + 16 * s, top - 38 * s, 7 * s) + \
                 disc(cx + 38 * s, top - 8 * s, 6 * s)
     moss = wave(h * 0.74, 14, 9, 1.0, bottom=h, width=w)
-    return [[path(halos, "#8BE38B", opacity=0.22), path(stems, "#E8D9C0"),
+    return [[path(halos, "#8BE38B", opacity=0.3), path(stems, "#E8D9C0"),
              path(stems, "#6A4C93", opacity=0.35)]
             + [path(d, c) for c, d in caps.items()]
             + [path(spots, "#F5E6CA"), path(moss, "#2A1D45"),
