@@ -35,12 +35,15 @@ DECORATION = {"Ice": "Items_Ambiente_Gelo"}
 DECORATION_DEPTH = 50  # behind the players
 
 # Each world's far hills and near shrubs in front of its sky, with their heights; GreenLands
-# has the first pair drawn, every other world its own look of the same size.
+# has the first pair drawn, every other world its own look of the same size, and a level that
+# plays the snow track outside the Ice world its world's snowy pair.
 PARALLAX_HEIGHTS = (540, 360)  # far, near
 
 
-def parallax_pair(world):
-    suffix = "" if world == "GreenLands" else "_" + world
+def parallax_pair(room):
+    suffix = "" if room.world == "GreenLands" else "_" + room.world
+    if room.music == SNOW and room.world != "Ice":
+        suffix += "_Snow"
     return ("spr_Fundo_Colinas" + suffix, "spr_Fundo_Arbustos" + suffix)
 
 VIEW_W = 1920
@@ -73,7 +76,7 @@ def parallax(c, room, floor):
     """The far hills and the near bushes in front of the sky, their feet hidden behind the
     floor, scrolled by the room's Fundo."""
     room.backgrounds = [(sprite, floor - height + TILE)
-                        for sprite, height in zip(parallax_pair(room.world), PARALLAX_HEIGHTS)]
+                        for sprite, height in zip(parallax_pair(room), PARALLAX_HEIGHTS)]
     c.add("Fundo", 0, 0, name="parallax")
 
 

@@ -197,42 +197,65 @@ def candy_bushes(e):
 
 # ----------------------------------------------------------------------------- Kids
 
+SNOW = "#FFFFFF"
+
+
+def pale(colour, snowy):
+    """A snowy level's toys: the same paints, paler and lower in contrast under the snow."""
+    return mix(colour, "#EEF3F7", 0.4) if snowy else colour
+
+
+def snow_on(x, top, bw):
+    """Snow lying on a block's top over its studs, with a few lumps hanging over the edge."""
+    return box(x - bw / 2 - 3, top - 12, bw + 6, 16) + disc(x - bw * 0.3, top + 4, 7, 6) + disc(x + bw * 0.2, top + 5, 6, 7)
+
+
 def stepped(cx, base, widths, step, width):
     """A hill of blocks stacked in steps, each row narrower, with a stud on every block; the
     rows alternate two paints so each reads as its own block."""
-    blocks, studs = ["", ""], ""
+    blocks, studs, snow = ["", ""], "", ""
     for j, bw in enumerate(widths):
         top = base - step * (j + 1)
         for x in around(cx, bw / 2, width):
             blocks[j % 2] += box(x - bw / 2, top, bw, step + 1)
+            snow += snow_on(x, top, bw)
             n = max(1, int(bw // 80))
             for s in range(n):
                 sx = x - bw / 2 + bw * (s + 0.5) / n
                 studs += box(sx - 14, top - 10, 28, 11)
-    return blocks, studs
+    return blocks, studs, snow
 
 
-def kids_hills(e):
-    """Two rows of stepped block hills: pale blue far off, pale green nearer on a green band."""
+def kids_hills(e, snowy=False):
+    """Two rows of stepped block hills: pale blue far off, pale green nearer on a green band;
+    in a snowy level snow lies on every step."""
     w, h = e["size"]
     out = []
     for colour, n, base, widths, step, shift in (("#A8DDF2", 4, h * 0.76, (460, 320, 180), 62, 0.25),
                                                  ("#C9E6A8", 5, h * 0.88, (400, 290, 180, 90), 48, 0.75)):
-        blocks, studs = ["", ""], ""
+        colour = pale(colour, snowy)
+        blocks, studs, snow = ["", ""], "", ""
         for k in range(n):
-            b, s = stepped((k + shift) * w / n, base, widths, step, w)
+            b, s, c = stepped((k + shift) * w / n, base, widths, step, w)
             blocks = [blocks[0] + b[0], blocks[1] + b[1]]
             studs += s
+            snow += c
         out += [path(studs, shade(colour, -0.1)), path(blocks[0], colour), path(blocks[1], mix(colour, "#FFFFFF", 0.3))]
-    out.append(path(box(0, h * 0.88 - 1, w, h * 0.12 + 1), "#C9E6A8"))
+        if snowy:
+            out.append(path(snow, SNOW))
+    out.append(path(box(0, h * 0.88 - 1, w, h * 0.12 + 1), pale("#C9E6A8", snowy)))
+    if snowy:
+        out.append(path(wave(h * 0.88 + 6, 5, 8, 0.3, bottom=h, width=w), SNOW))
     return [out]
 
 
-def kids_bushes(e):
+def kids_bushes(e, snowy=False):
+    """Stacks of building blocks in the four toy colours on a base plate; in a snowy level snow
+    caps every block and covers the plate."""
     w, h = e["size"]
-    colours = ["#4FC1E9", "#A0D468", "#FC6E51", "#FFCE54"]
+    colours = [pale(c, snowy) for c in ("#4FC1E9", "#A0D468", "#FC6E51", "#FFCE54")]
     blocks = ["" for _ in colours]
-    shadows, lights = "", ""
+    shadows, lights, snow = "", "", ""
     foot = h * 0.74
     n = 10
     for k in range(n):
@@ -240,24 +263,31 @@ def kids_bushes(e):
         stack = [(150, 70), (110, 60)] + ([(70, 50)] if k % 3 == 0 else [])
         y = foot
         for j, (bw, bh) in enumerate(stack):
-            c = colours[(k + j) % len(colours)]
+            c = (k + j) % len(colours)
             for cx in around(x, bw / 2, w):
-                blocks[colours.index(c)] += box(cx - bw / 2, y - bh, bw, bh)
+                blocks[c] += box(cx - bw / 2, y - bh, bw, bh)
                 for s in range(max(1, bw // 50)):
                     sx = cx - bw / 2 + bw * (s + 0.5) / max(1, bw // 50)
-                    blocks[colours.index(c)] += box(sx - 12, y - bh - 10, 24, 11)
+                    blocks[c] += box(sx - 12, y - bh - 10, 24, 11)
                 shadows += box(cx + bw / 2 - 14, y - bh, 14, bh) + box(cx - bw / 2, y - 10, bw - 14, 10)
                 lights += box(cx - bw / 2 + 10, y - bh + 10, bw * 0.35, 7)
+                snow += snow_on(cx, y - bh, bw)
             y -= bh
+    plate_colour = pale(mix("#A0D468", "#5D7A94", 0.35), snowy)
     plate = box(0, foot, w, h - foot)
     plate_studs = "".join(box(k * 48 + 10, foot - 10, 28, 11) for k in range(40))
-    return [[path(d, c) for d, c in zip(blocks, colours) if d]
-            + [path(shadows, "#2B3A67", opacity=0.18), path(lights, "#FFFFFF", opacity=0.45),
-               path(plate_studs, mix("#A0D468", "#5D7A94", 0.35)), path(plate, mix("#A0D468", "#5D7A94", 0.35))]]
+    out = [path(d, c) for d, c in zip(blocks, colours) if d] + [
+        path(shadows, "#2B3A67", opacity=0.12 if snowy else 0.18), path(lights, "#FFFFFF", opacity=0.45),
+        path(plate_studs, plate_colour), path(plate, plate_colour)]
+    if snowy:
+        out += [path(snow, SNOW), path(wave(foot - 4, 6, 10, 1.1, bottom=h, width=w), SNOW)]
+    return [out]
 
 
 PAIRS = {"Ice": (ice_hills, ice_bushes), "Mushroom": (mushroom_hills, mushroom_bushes),
-         "Candy": (candy_hills, candy_bushes), "Kids": (kids_hills, kids_bushes)}
+         "Candy": (candy_hills, candy_bushes), "Kids": (kids_hills, kids_bushes),
+         # The toy world's snowy level (it plays the snow track) wears snow on its toys.
+         "Kids_Snow": (lambda e: kids_hills(e, snowy=True), lambda e: kids_bushes(e, snowy=True))}
 
 
 def main():

@@ -160,12 +160,15 @@ TEST(SalasAtmosfera, TheClimbsLaddersEachReachALedgeAndTheEndIsAtTheTop) {
     EXPECT_TRUE(em_pe);
 }
 
-// In front of each world's sky stand that world's own far hills and near shrubs: every open-air
-// level of a world shows one pair, no two worlds share a picture, and each pair keeps the sizes
-// the scrolling repeats (a whole view wide, the far layer 540 tall and the near one 360).
+// In front of each world's sky stand that world's own far hills and near shrubs: the levels of a
+// world that play one track show one pair, no two worlds share a picture, the toy world's snowy
+// level has a pair of its own, and each pair keeps the sizes the scrolling repeats (a whole view
+// wide, the far layer 540 tall and the near one 360).
 TEST(SalasAtmosfera, EachWorldHasItsOwnHillsAndShrubsInFrontOfItsSky) {
     const assets::Assets& a = assettest::game_assets();
-    std::map<int, std::vector<engine::SpriteId>> par_do_mundo;
+    using Camadas = std::vector<engine::SpriteId>;
+    std::map<std::pair<int, int>, Camadas> por_mundo_e_musica;
+    std::map<std::string, Camadas> da_sala;
     std::map<engine::SpriteId, int> mundo_da_figura;
     for (const SalaFase& sala : salas_fase()) {
         if (contar(sala.nome)["Fundo"] == 0) continue;
@@ -173,15 +176,15 @@ TEST(SalasAtmosfera, EachWorldHasItsOwnHillsAndShrubsInFrontOfItsSky) {
         const engine::RoomDef* def = a.rooms.find(sala.nome);
         ASSERT_NE(def, nullptr);
         ASSERT_EQ(def->backgrounds.size(), 3u);
-        const std::vector<engine::SpriteId> camadas = {
-            def->backgrounds[0].sprite, def->backgrounds[1].sprite, def->backgrounds[2].sprite};
-        auto [par, novo] = par_do_mundo.emplace(sala.mundo, camadas);
-        EXPECT_EQ(par->second, camadas) << "another sky or pair than the world's other levels";
-        if (!novo) continue;
-        for (int k = 0; k < 3; ++k) {
-            auto [m, sozinha] = mundo_da_figura.emplace(camadas[k], sala.mundo);
-            EXPECT_TRUE(sozinha) << a.sprites.get(camadas[k]).name << " is world "
-                                 << m->second << "'s too";
+        const Camadas camadas = {def->backgrounds[0].sprite, def->backgrounds[1].sprite,
+                                 def->backgrounds[2].sprite};
+        da_sala[sala.nome] = camadas;
+        auto par = por_mundo_e_musica.emplace(std::pair{sala.mundo, sala.musica}, camadas).first;
+        EXPECT_EQ(par->second, camadas) << "another pair than the world's levels of its track";
+        for (engine::SpriteId figura : camadas) {
+            auto m = mundo_da_figura.emplace(figura, sala.mundo).first;
+            EXPECT_EQ(m->second, sala.mundo)
+                << a.sprites.get(figura).name << " is world " << m->second << "'s too";
         }
         const engine::SpriteInfo& longe = a.sprites.get(camadas[1]);
         const engine::SpriteInfo& perto = a.sprites.get(camadas[2]);
@@ -191,7 +194,12 @@ TEST(SalasAtmosfera, EachWorldHasItsOwnHillsAndShrubsInFrontOfItsSky) {
         EXPECT_EQ(perto.height, 360);
         EXPECT_TRUE(def->backgrounds[1].tile_h && def->backgrounds[2].tile_h);
     }
-    EXPECT_EQ(par_do_mundo.size(), 5u);
+    std::set<int> mundos;
+    for (const auto& [figura, mundo] : mundo_da_figura) mundos.insert(mundo);
+    EXPECT_EQ(mundos.size(), 5u);
+    ASSERT_TRUE(da_sala.count("rm_Fase_Kids_9") && da_sala.count("rm_Fase_Kids_3"));
+    EXPECT_NE(da_sala["rm_Fase_Kids_9"][1], da_sala["rm_Fase_Kids_3"][1]);
+    EXPECT_NE(da_sala["rm_Fase_Kids_9"][2], da_sala["rm_Fase_Kids_3"][2]);
 }
 
 // Walked well into the level, the far hills stand at nine tenths of the camera's left edge and
