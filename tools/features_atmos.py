@@ -34,7 +34,17 @@ CAVE_TORCH_EVERY = 10 * TILE  # a cave's torches light most of its floor
 DECORATION = {"Ice": "Items_Ambiente_Gelo"}
 DECORATION_DEPTH = 50  # behind the players
 
-PARALLAX = (("spr_Fundo_Colinas", 540), ("spr_Fundo_Arbustos", 360))  # far, near: their heights
+# Each world's far hills and near shrubs in front of its sky, with their heights; GreenLands
+# has the first pair drawn, every other world its own look of the same size, and a level that
+# plays the snow track outside the Ice world its world's snowy pair.
+PARALLAX_HEIGHTS = (540, 360)  # far, near
+
+
+def parallax_pair(room):
+    suffix = "" if room.world == "GreenLands" else "_" + room.world
+    if room.music == SNOW and room.world != "Ice":
+        suffix += "_Snow"
+    return ("spr_Fundo_Colinas" + suffix, "spr_Fundo_Arbustos" + suffix)
 
 VIEW_W = 1920
 STAGE = 15 * TILE  # from one ledge of the climb to the next
@@ -65,7 +75,8 @@ def decorations(c, room, kind):
 def parallax(c, room, floor):
     """The far hills and the near bushes in front of the sky, their feet hidden behind the
     floor, scrolled by the room's Fundo."""
-    room.backgrounds = [(sprite, floor - height + TILE) for sprite, height in PARALLAX]
+    room.backgrounds = [(sprite, floor - height + TILE)
+                        for sprite, height in zip(parallax_pair(room), PARALLAX_HEIGHTS)]
     c.add("Fundo", 0, 0, name="parallax")
 
 

@@ -190,3 +190,6 @@ shot drawn_mushroom_5 170 "$walk" "${four[@]}" $(level rm_Fase_Mushroom_5 4 2)
 shot drawn_candy_5 170 "$walk" "${four[@]}" $(level rm_Fase_Candy_5 4 3)
 # shellcheck disable=SC2046
 shot drawn_kids_3 170 "$walk" "${four[@]}" $(level rm_Fase_Kids_3 2 4)
+# The toy world's snowy level: snow on the block hills and shrubs, falling snow before them.
+# shellcheck disable=SC2046
+shot parallax_kids_snow 170 "$walk" "${four[@]}" $(level rm_Fase_Kids_9 8 4)

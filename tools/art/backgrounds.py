@@ -18,17 +18,21 @@ from svgkit import circle, path, rect, mix, shade, f, publish  # noqa: E402
 W, H = 1920, 1080
 
 
+def crest(x, y, amp, periods, phase, width=W, sharp=0.0):
+    """The top of a silhouette of `wave` at x: what stands on a ridge stands there."""
+    t = 2 * math.pi * periods * x / width + phase
+    s = math.sin(t)
+    if sharp:
+        s = 1 - 2 * abs(math.sin(t / 2)) ** (1 - sharp)
+    return y - amp * (s + 0.35 * math.sin(2 * t + 1.3))
+
+
 def wave(y, amp, periods, phase, bottom=H, width=W, steps=96, sharp=0.0):
     """A closed silhouette whose top waves about y; `sharp` > 0 makes peaks of mountains."""
     pts = []
     for k in range(steps + 1):
         x = width * k / steps
-        t = 2 * math.pi * periods * x / width + phase
-        s = math.sin(t)
-        if sharp:
-            s = 1 - 2 * abs(math.sin(t / 2)) ** (1 - sharp)
-        v = s + 0.35 * math.sin(2 * t + 1.3)
-        pts.append((x, y - amp * v))
+        pts.append((x, crest(x, y, amp, periods, phase, width, sharp)))
     d = "M0 %s L" % f(bottom) + " L".join("%s %s" % (f(x), f(yy)) for x, yy in pts) + " L%s %s Z" % (f(width), f(bottom))
     return d
 
@@ -224,18 +228,29 @@ LOOKS = ["menu", "night", "night", "cave_mushroom", "night", "night", "cave_ston
 
 
 def hills(e):
+    """GreenLands' far hills: soft meadow greens a shade deeper than the sky's own far hills,
+    with round trees along the nearer ridge."""
     w, h = e["size"]
-    far = "#6F9C9A"
-    return [[path(wave(h * 0.42, h * 0.12, 3, 0.2, bottom=h * 0.62 + h * 0.08 * 1.4, width=w), far),
-             path(wave(h * 0.62, h * 0.08, 5, 1.9, bottom=h, width=w), mix(far, "#3B6E2A", 0.2))]]
+    front = (h * 0.62, h * 0.08, 5, 1.9)
+    trees = "".join(disc(x, crest(x, *front, width=w) + 6, 26 + 8 * (k % 3))
+                    for k, x in enumerate((k + 0.5) * w / 11 for k in range(11)))
+    return [[path(wave(h * 0.42, h * 0.12, 3, 0.2, bottom=front[0] + front[1] * 1.4, width=w), "#8FCB72"),
+             path(trees, "#5FA847"),
+             path(wave(*front, bottom=h, width=w), "#74BC55")]]
 
 
 def bushes(e):
+    """GreenLands' near bushes: round greens lit from the top left over the meadow's shadow."""
     w, h = e["size"]
-    green = "#3E8A4A"
     n = 16
-    d = "".join(disc((k + 0.5) * w / n, h * 0.58, h * (0.15 + 0.03 * (k % 3))) for k in range(n))
-    return [[path(d, green), rect(0, h * 0.72, w, h * 0.28, shade(green, -0.15))]]
+    body, lit, glint = "", "", ""
+    for k in range(n):
+        x, r = (k + 0.5) * w / n, h * (0.15 + 0.03 * (k % 3))
+        body += disc(x, h * 0.58, r)
+        lit += disc(x - r * 0.12, h * 0.58 - r * 0.12, r * 0.84)
+        glint += disc(x - r * 0.42, h * 0.58 - r * 0.5, r * 0.24, r * 0.14)
+    return [[path(body, "#3B6E2A"), path(lit, "#4E9A3A"), path(glint, "#7DC657"),
+             rect(0, h * 0.72, w, h * 0.28, "#3B6E2A")]]
 
 
 def main():

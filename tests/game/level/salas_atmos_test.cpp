@@ -160,6 +160,48 @@ TEST(SalasAtmosfera, TheClimbsLaddersEachReachALedgeAndTheEndIsAtTheTop) {
     EXPECT_TRUE(em_pe);
 }
 
+// In front of each world's sky stand that world's own far hills and near shrubs: the levels of a
+// world that play one track show one pair, no two worlds share a picture, the toy world's snowy
+// level has a pair of its own, and each pair keeps the sizes the scrolling repeats (a whole view
+// wide, the far layer 540 tall and the near one 360).
+TEST(SalasAtmosfera, EachWorldHasItsOwnHillsAndShrubsInFrontOfItsSky) {
+    const assets::Assets& a = assettest::game_assets();
+    using Camadas = std::vector<engine::SpriteId>;
+    std::map<std::pair<int, int>, Camadas> por_mundo_e_musica;
+    std::map<std::string, Camadas> da_sala;
+    std::map<engine::SpriteId, int> mundo_da_figura;
+    for (const SalaFase& sala : salas_fase()) {
+        if (contar(sala.nome)["Fundo"] == 0) continue;
+        SCOPED_TRACE(sala.nome);
+        const engine::RoomDef* def = a.rooms.find(sala.nome);
+        ASSERT_NE(def, nullptr);
+        ASSERT_EQ(def->backgrounds.size(), 3u);
+        const Camadas camadas = {def->backgrounds[0].sprite, def->backgrounds[1].sprite,
+                                 def->backgrounds[2].sprite};
+        da_sala[sala.nome] = camadas;
+        auto par = por_mundo_e_musica.emplace(std::pair{sala.mundo, sala.musica}, camadas).first;
+        EXPECT_EQ(par->second, camadas) << "another pair than the world's levels of its track";
+        for (engine::SpriteId figura : camadas) {
+            auto m = mundo_da_figura.emplace(figura, sala.mundo).first;
+            EXPECT_EQ(m->second, sala.mundo)
+                << a.sprites.get(figura).name << " is world " << m->second << "'s too";
+        }
+        const engine::SpriteInfo& longe = a.sprites.get(camadas[1]);
+        const engine::SpriteInfo& perto = a.sprites.get(camadas[2]);
+        EXPECT_EQ(longe.width, 1920);
+        EXPECT_EQ(longe.height, 540);
+        EXPECT_EQ(perto.width, 1920);
+        EXPECT_EQ(perto.height, 360);
+        EXPECT_TRUE(def->backgrounds[1].tile_h && def->backgrounds[2].tile_h);
+    }
+    std::set<int> mundos;
+    for (const auto& [figura, mundo] : mundo_da_figura) mundos.insert(mundo);
+    EXPECT_EQ(mundos.size(), 5u);
+    ASSERT_TRUE(da_sala.count("rm_Fase_Kids_9") && da_sala.count("rm_Fase_Kids_3"));
+    EXPECT_NE(da_sala["rm_Fase_Kids_9"][1], da_sala["rm_Fase_Kids_3"][1]);
+    EXPECT_NE(da_sala["rm_Fase_Kids_9"][2], da_sala["rm_Fase_Kids_3"][2]);
+}
+
 // Walked well into the level, the far hills stand at nine tenths of the camera's left edge and
 // the near bushes at seven tenths plus 100, each picture repeated from there across the view.
 TEST(SalasAtmosfera, TheHillsAndBushesOfAnOpenAirLevelScrollSlowerThanTheCamera) {
