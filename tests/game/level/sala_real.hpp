@@ -30,6 +30,30 @@ inline std::vector<const engine::PlacedInstance*> do_tipo(const engine::RoomDef&
     return out;
 }
 
+// A type of object and the level rooms that hold it.
+struct Lugar {
+    const char* tipo;
+    std::vector<const char*> salas;
+};
+
+// Each type stands in each of its rooms, somewhere between the start (a player's width from
+// the left wall) and the end marker, so that a player meets it on the way.
+inline void antes_do_fim(const testsupport::RealGame& g, const std::vector<Lugar>& lugares) {
+    for (const Lugar& l : lugares) {
+        for (const char* nome : l.salas) {
+            const engine::RoomDef& r = sala(g, nome);
+            const std::vector<const engine::PlacedInstance*> fim = do_tipo(r, "Final_Fase");
+            ASSERT_EQ(fim.size(), 1u) << nome;
+            const std::vector<const engine::PlacedInstance*> achados = do_tipo(r, l.tipo);
+            EXPECT_FALSE(achados.empty()) << l.tipo << " in " << nome;
+            for (const engine::PlacedInstance* p : achados) {
+                EXPECT_GE(p->x, 280) << l.tipo << " in " << nome;
+                EXPECT_LT(p->x, fim.front()->x) << l.tipo << " in " << nome;
+            }
+        }
+    }
+}
+
 // The first solid row under (x, y), or the room's height when there is none.
 inline double chao_abaixo(engine::World& w, double x, double y, bool plataformas) {
     while (y < w.room().height && !chao_em(w, x, y, plataformas)) ++y;

@@ -25,12 +25,9 @@ std::vector<const char*> com(std::vector<const char*> salas, const char* mais) {
 }
 
 // Every later-world device and the rooms whose course holds it.
-struct Lugar {
-    const char* tipo;
-    std::vector<const char*> salas;
-};
+using salatest::Lugar;
 
-const Lugar kLugares[] = {
+const std::vector<Lugar> kLugares = {
     {"Botao_Destruidor_Chao", com(kCandyTardias, "rm_Fase_Mushroom_1")},
     {"Chao_Destruido", com(kCandyTardias, "rm_Fase_Mushroom_1")},
     {"Laser_Porta", {"rm_Fase_Kids_10"}},
@@ -46,19 +43,7 @@ int numero(const engine::PlacedInstance& p) {
 
 TEST(SalasLater1, EveryDeviceStandsInItsRoomsBeforeTheEnd) {
     testsupport::RealGame g;
-    for (const Lugar& l : kLugares) {
-        for (const char* nome : l.salas) {
-            const engine::RoomDef& r = sala(g, nome);
-            const std::vector<const engine::PlacedInstance*> fim = do_tipo(r, "Final_Fase");
-            ASSERT_EQ(fim.size(), 1u) << nome;
-            const std::vector<const engine::PlacedInstance*> achados = do_tipo(r, l.tipo);
-            EXPECT_FALSE(achados.empty()) << l.tipo << " in " << nome;
-            for (const engine::PlacedInstance* p : achados) {
-                EXPECT_GE(p->x, 280) << l.tipo << " in " << nome;
-                EXPECT_LT(p->x, fim.front()->x) << l.tipo << " in " << nome;
-            }
-        }
-    }
+    salatest::antes_do_fim(g, kLugares);
 }
 
 // A switch whose group has no tile, or a row with no switch's group in it, would do nothing.

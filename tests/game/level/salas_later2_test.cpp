@@ -15,12 +15,9 @@ using salatest::do_tipo;
 using salatest::sala;
 
 // Every later-world carrier and teleporter and the rooms whose course holds it.
-struct Lugar {
-    const char* tipo;
-    std::vector<const char*> salas;
-};
+using salatest::Lugar;
 
-const Lugar kLugares[] = {
+const std::vector<Lugar> kLugares = {
     {"Portal", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_12", "rm_Fase_Ice_8"}},
     {"Cogumelo_Pulador", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11", "rm_Fase_Kids_12"}},
     {"Como_Movedor", {"rm_Fase_Mushroom_2", "rm_Fase_Kids_11"}},
@@ -30,19 +27,7 @@ const Lugar kLugares[] = {
 
 TEST(SalasLater2, EveryCarrierStandsInItsRoomsBetweenTheStartAndTheEnd) {
     testsupport::RealGame g;
-    for (const Lugar& l : kLugares) {
-        for (const char* nome : l.salas) {
-            const engine::RoomDef& r = sala(g, nome);
-            const std::vector<const engine::PlacedInstance*> fim = do_tipo(r, "Final_Fase");
-            ASSERT_EQ(fim.size(), 1u) << nome;
-            const std::vector<const engine::PlacedInstance*> achados = do_tipo(r, l.tipo);
-            EXPECT_FALSE(achados.empty()) << l.tipo << " in " << nome;
-            for (const engine::PlacedInstance* p : achados) {
-                EXPECT_GE(p->x, 280) << l.tipo << " in " << nome;
-                EXPECT_LT(p->x, fim.front()->x) << l.tipo << " in " << nome;
-            }
-        }
-    }
+    salatest::antes_do_fim(g, kLugares);
 }
 
 TEST(SalasLater2, EveryPortalHasExactlyOnePartner) {

@@ -23,13 +23,10 @@ void jogo_na_sala(testsupport::RealGame& g, const char* nome, int mundo, int fas
     g.world->enter_room(nome);
 }
 
-struct Lugar {
-    const char* tipo;
-    std::vector<const char*> salas;
-};
+using salatest::Lugar;
 
 // The later worlds' last devices and the rooms whose course holds them.
-const Lugar kLugares[] = {
+const std::vector<Lugar> kLugares = {
     {"Cogumelo_Explosivo", {"rm_Fase_Mushroom_2"}},
     {"Caixa_Subidora", {"rm_Fase_Mushroom_2"}},
     {"Peso", {"rm_Fase_Candy_8"}},
@@ -40,19 +37,7 @@ const Lugar kLugares[] = {
 
 TEST(SalasLater3, EveryDeviceStandsInItsRoomsBeforeTheEnd) {
     testsupport::RealGame g;
-    for (const Lugar& l : kLugares) {
-        for (const char* nome : l.salas) {
-            const engine::RoomDef& r = sala(g, nome);
-            const std::vector<const engine::PlacedInstance*> fim = do_tipo(r, "Final_Fase");
-            ASSERT_EQ(fim.size(), 1u) << nome;
-            const std::vector<const engine::PlacedInstance*> achados = do_tipo(r, l.tipo);
-            EXPECT_FALSE(achados.empty()) << l.tipo << " in " << nome;
-            for (const engine::PlacedInstance* p : achados) {
-                EXPECT_GE(p->x, 280) << l.tipo << " in " << nome;
-                EXPECT_LT(p->x, fim.front()->x) << l.tipo << " in " << nome;
-            }
-        }
-    }
+    salatest::antes_do_fim(g, kLugares);
 }
 
 // The room gives the rising box its route; without it the box would never move.
