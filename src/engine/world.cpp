@@ -435,6 +435,18 @@ void World::run_animation() {
 void World::draw() {
     Canvas& c = *canvas_;
     c.set_view(view_.area);
+    if (c.shows_nothing()) {
+        draw_handlers_only();
+    } else {
+        draw_everything(c);
+    }
+    for (Background& b : backgrounds_) {
+        b.offset_x += b.def.hspeed;
+        b.offset_y += b.def.vspeed;
+    }
+}
+
+void World::draw_everything(Canvas& c) {
     layers_.clear();
     for (std::size_t i = 0; i < backgrounds_.size(); ++i)
         if (backgrounds_[i].def.visible) layers_.push_back({backgrounds_[i].def.depth, 0, i});
@@ -458,10 +470,18 @@ void World::draw() {
             e.inst->on_draw(c);
     }
     for (; next < layers_.size(); ++next) draw_layer(layers_[next].kind, layers_[next].index);
-    for (Background& b : backgrounds_) {
-        b.offset_x += b.def.hspeed;
-        b.offset_y += b.def.vspeed;
-    }
+}
+
+// Where nothing is shown, drawing a sprite as it is changes nothing, and neither do layers;
+// a draw handler of a type's own still runs, in the same order, as it may move cosmetic state.
+void World::draw_handlers_only() {
+    draw_order_.sync();
+    drawn_.clear();
+    for (const DrawOrder::Entry& e : draw_order_.entries())
+        if (!e.inst->type_->draws_self && !e.inst->removed_ && e.inst->active_ && e.inst->visible)
+            drawn_.push_back(e);
+    for (const DrawOrder::Entry& e : drawn_)
+        if (!e.inst->removed_) e.inst->on_draw(*canvas_);
 }
 
 bool World::outside_view(const Instance& inst) const {

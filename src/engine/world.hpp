@@ -194,6 +194,8 @@ class World {
     void draw_background(const Background& b);
     void draw_layer(int kind, std::size_t index);
     void draw_tiles(const TileLayer& layer);
+    void draw_everything(Canvas& c);
+    void draw_handlers_only();
     bool outside_view(const Instance& inst) const;
 
     void change_room(const RoomDef& room);
