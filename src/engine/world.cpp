@@ -217,6 +217,13 @@ Instance* World::first(const ObjectType& type) const {
     return nullptr;
 }
 
+Instance* World::first_even_inactive(const ObjectType& type) const {
+    if (type.index >= int(by_type_.size())) return nullptr;
+    for (Instance* i : by_type_[type.index])
+        if (!i->removed_) return i;
+    return nullptr;
+}
+
 std::vector<Instance*> World::all_of(const ObjectType& type) const {
     std::vector<Instance*> out;
     for (Instance* i : by_type_[type.index])

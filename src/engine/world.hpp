@@ -91,6 +91,7 @@ class World {
     Instance* get_even_inactive(InstanceId id) const;
     int count(const ObjectType& type) const;
     Instance* first(const ObjectType& type) const;
+    Instance* first_even_inactive(const ObjectType& type) const;  // not removed
     std::vector<Instance*> all_of(const ObjectType& type) const;  // creation order
     template <class T>
     std::vector<T*> all_of() const {
