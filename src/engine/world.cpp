@@ -352,14 +352,12 @@ void World::run_begin_step() {
 }
 
 void World::run_timers() {
-    static const std::array<int, kTimers> none = [] {
-        std::array<int, kTimers> a;
-        a.fill(-1);
-        return a;
-    }();
     for_each_active([](Instance& i) {
-        // Most instances run no timer at all: one comparison tells.
-        if (i.alarm == none && !i.timeline.running) return;
+        // Most instances run no timer at all. A timer that is off holds -1, every bit set, so
+        // the timers together hold every bit only when all are off.
+        int all_bits = -1;
+        for (int t : i.alarm) all_bits &= t;
+        if (all_bits == -1 && !i.timeline.running) return;
         for (int t = 0; t < kTimers && !i.removed_; ++t) {
             if (i.alarm[t] == 0) {
                 i.alarm[t] = -1;
