@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The collision grid, the queries it answers, and activation by region, which it speeds up.
 
@@ -9,12 +10,43 @@ namespace engine {
 
 namespace {
 
-Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
-    const SpriteRegistry& sprites = inst.world().sprites();
-    SpriteId mask = inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
-    Shape shape = flipped(sprites.get(mask).shape, inst.image_xscale < 0, inst.image_yscale < 0);
-    return shape_polygon(inst.bbox_at(at_x, at_y), shape);
+Shape shape_of(const Instance& inst) {
+    const SpriteId mask =
+        inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+    return flipped(inst.world().sprites().get(mask).shape, inst.image_xscale < 0,
+                   inst.image_yscale < 0);
 }
+
+Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
+    return shape_polygon(inst.bbox_at(at_x, at_y), shape_of(inst));
+}
+
+// A box or a slope that a query asks about. Against a box, a box needs only its bounds, so
+// its polygon is built only when something that is not a box is met.
+class Probe {
+  public:
+    Probe(const Box& box, Shape shape) : bounds_(box), is_box_(shape == Shape::Box) {
+        if (is_box_) return;
+        polygon_ = shape_polygon(box, shape);
+        bounds_ = polygon_->bounds;
+    }
+    const Box& bounds() const { return bounds_; }
+    // `box` is the instance's box as the grid holds it, which is its box once it is flushed.
+    bool hits(const Instance& inst, const Box& box) {
+        if (is_box_) {
+            const SpriteId mask =
+                inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+            if (inst.world().sprites().get(mask).shape == Shape::Box) return overlap(bounds_, box);
+            if (!polygon_) polygon_ = shape_polygon(bounds_, Shape::Box);
+        }
+        return overlap(*polygon_, polygon_of(inst, inst.x, inst.y));
+    }
+
+  private:
+    Box bounds_;
+    bool is_box_;
+    std::optional<Polygon> polygon_;
+};
 
 Box box_around(const Polygon& p) {
     return p.bounds;
@@ -102,11 +134,10 @@ Instance* World::collision_point(double x, double y, const ObjectType& type,
 
 Instance* World::collision_rect(double x1, double y1, double x2, double y2, const ObjectType& type,
                                 const Instance* except) {
-    Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    Polygon p = shape_polygon(b, Shape::Box);
-    const bool box = is_box(p);
-    return first_hit(b, type, except,
-                     [&](Instance& i, const Box& at) { return overlaps(p, box, i, at); });
+    Probe probe(Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
+                Shape::Box);
+    return first_hit(probe.bounds(), type, except,
+                     [&](Instance& i, const Box& at) { return probe.hits(i, at); });
 }
 
 Instance* World::collision_line(double x1, double y1, double x2, double y2, const ObjectType& type,
@@ -139,21 +170,19 @@ bool World::place_meeting(const Instance& self, double x, double y, const Instan
 
 Instance* World::instance_place(const Instance& self, double x, double y, const ObjectType& type) {
     if (!self.has_shape()) return nullptr;
-    Polygon p = polygon_of(self, x, y);
-    const bool box = is_box(p);
-    return first_hit(box_around(p), type, &self,
-                     [&](Instance& i, const Box& at) { return overlaps(p, box, i, at); });
+    Probe probe(self.bbox_at(x, y), shape_of(self));
+    return first_hit(probe.bounds(), type, &self,
+                     [&](Instance& i, const Box& at) { return probe.hits(i, at); });
 }
 
 std::vector<Instance*> World::instances_place(const Instance& self, double x, double y,
                                               const ObjectType& type) {
     std::vector<Instance*> out;
     if (!self.has_shape()) return out;
-    Polygon p = polygon_of(self, x, y);
-    const bool box = is_box(p);
+    Probe probe(self.bbox_at(x, y), shape_of(self));
     all_hits(
-        box_around(p), type, &self,
-        [&](Instance& i, const Box& at) { return overlaps(p, box, i, at); }, out);
+        probe.bounds(), type, &self, [&](Instance& i, const Box& at) { return probe.hits(i, at); },
+        out);
     return out;
 }
 
