@@ -432,8 +432,14 @@ void World::run_animation() {
         const int frames =
             sprites_->valid(i.sprite_index) ? sprites_->get(i.sprite_index).frames : 1;
         i.image_index += i.image_speed;
-        if (frames > 0 && (i.image_index >= frames || i.image_index < 0))
-            i.image_index -= std::floor(i.image_index / frames) * frames;
+        if (frames > 0 && (i.image_index >= frames || i.image_index < 0)) {
+            // Most of what animates shows a single picture at one frame a step, and wraps
+            // every step: its wrap is exactly a subtraction.
+            if (frames == 1 && i.image_index >= 1 && i.image_index < 2)
+                i.image_index -= 1;
+            else
+                i.image_index -= std::floor(i.image_index / frames) * frames;
+        }
     });
 }
 
