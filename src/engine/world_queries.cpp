@@ -233,12 +233,10 @@ void World::activate_region(const Rect& area, bool inside, const ObjectType* typ
     // Everything with a shape is in the grid once it is flushed, so only the cells under the
     // area are looked at; what has no shape stands at its point and is not in the grid.
     const Box box{area.left(), area.top(), area.right(), area.bottom()};
-    const std::uint64_t mark = ++query_mark_;
+    // Switching one on twice is the same as once, so one met in several cells needs no mark.
     grid_.visit(box, [&](Instance* i, const Box& at) {
-        if (i->query_mark_ == mark) return;
-        i->query_mark_ = mark;
-        if (i->removed_ || (type && !i->type_->is_a(*type))) return;
-        if (at.overlaps(box)) set_active(*i, true);
+        if (!at.overlaps(box) || i->active_ || i->removed_) return;
+        if (!type || i->type_->is_a(*type)) set_active(*i, true);
     });
     for (Instance* i : type ? by_type_[type->index] : all_)
         if (!i->indexed_ && !i->removed_ && in_area(*i, area)) set_active(*i, true);
