@@ -39,6 +39,9 @@ class Canvas {
     // Gets a sprite's art ready before it is first drawn, so that a room's first frames do
     // not stall on decoding it. Nothing to do where nothing is drawn.
     virtual void preload(SpriteId sprite) {}
+    // True for a canvas that keeps nothing of what is drawn on it, so that what only draws
+    // (sprites drawn as they are, tiles, backgrounds, particles) need not be visited at all.
+    virtual bool shows_nothing() const { return false; }
 
     // Off-screen surfaces: ids from 1; 0 means the screen itself, -1 a surface not made.
     virtual int surface_create(int w, int h) = 0;

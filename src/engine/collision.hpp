@@ -50,8 +50,8 @@ class CollisionGrid {
         cells_.clear();
     }
 
-    // Calls f for every instance whose box reaches `area` or touches it (the exact test
-    // decides about touching); one that spans several cells may come more than once.
+    // Calls f with every instance whose box reaches `area` or touches it, and that box (the
+    // exact test decides about touching); one that spans several cells may come more than once.
     template <class F>
     void visit(const Box& area, F&& f) const {
         auto [x0, y0, x1, y1] = span(area);
@@ -60,7 +60,7 @@ class CollisionGrid {
                 const std::vector<Entry>* cell = find(cx, cy);
                 if (!cell) continue;
                 for (const Entry& e : *cell)
-                    if (reaches(area, e.box)) f(e.inst);
+                    if (reaches(area, e.box)) f(e.inst, e.box);
             }
     }
 

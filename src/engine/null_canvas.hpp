@@ -19,6 +19,7 @@ class NullCanvas final : public Canvas {
     void line(double, double, double, double, Color, double, double) override {}
     void circle(double, double, double, Color, double, bool) override {}
     void set_blend(BlendMode) override {}
+    bool shows_nothing() const override { return true; }
     int surface_create(int w, int h) override {
         if (w <= 0 || h <= 0) return -1;
         surfaces_.insert(next_);

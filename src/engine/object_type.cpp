@@ -7,12 +7,6 @@
 
 namespace engine {
 
-bool ObjectType::is_a(const ObjectType& other) const {
-    for (const ObjectType* t = this; t; t = t->parent)
-        if (t == &other) return true;
-    return false;
-}
-
 namespace {
 
 Field number_field(std::string name, double Instance::*member) {

@@ -57,7 +57,11 @@ class ObjectType {
     // the phase never visits its instances.
     bool begin_step = true, step = true, end_step = true;
 
-    bool is_a(const ObjectType& other) const;
+    bool is_a(const ObjectType& other) const {
+        for (const ObjectType* t = this; t; t = t->parent)
+            if (t == &other) return true;
+        return false;
+    }
     // Searches parents too, then what every instance has (visible, image_alpha, image_xscale,
     // image_yscale, image_angle, image_speed, image_index, depth, sprite_index, mask_index).
     const Field* field(const std::string& name) const;

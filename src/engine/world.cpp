@@ -217,6 +217,13 @@ Instance* World::first(const ObjectType& type) const {
     return nullptr;
 }
 
+Instance* World::first_even_inactive(const ObjectType& type) const {
+    if (type.index >= int(by_type_.size())) return nullptr;
+    for (Instance* i : by_type_[type.index])
+        if (!i->removed_) return i;
+    return nullptr;
+}
+
 std::vector<Instance*> World::all_of(const ObjectType& type) const {
     std::vector<Instance*> out;
     for (Instance* i : by_type_[type.index])
@@ -345,14 +352,12 @@ void World::run_begin_step() {
 }
 
 void World::run_timers() {
-    static const std::array<int, kTimers> none = [] {
-        std::array<int, kTimers> a;
-        a.fill(-1);
-        return a;
-    }();
     for_each_active([](Instance& i) {
-        // Most instances run no timer at all: one comparison tells.
-        if (i.alarm == none && !i.timeline.running) return;
+        // Most instances run no timer at all. A timer that is off holds -1, every bit set, so
+        // the timers together hold every bit only when all are off.
+        int all_bits = -1;
+        for (int t : i.alarm) all_bits &= t;
+        if (all_bits == -1 && !i.timeline.running) return;
         for (int t = 0; t < kTimers && !i.removed_; ++t) {
             if (i.alarm[t] == 0) {
                 i.alarm[t] = -1;
@@ -427,14 +432,32 @@ void World::run_animation() {
         const int frames =
             sprites_->valid(i.sprite_index) ? sprites_->get(i.sprite_index).frames : 1;
         i.image_index += i.image_speed;
-        if (frames > 0 && (i.image_index >= frames || i.image_index < 0))
-            i.image_index -= std::floor(i.image_index / frames) * frames;
+        if (frames > 0 && (i.image_index >= frames || i.image_index < 0)) {
+            // Most of what animates shows a single picture at one frame a step, and wraps
+            // every step: its wrap is exactly a subtraction.
+            if (frames == 1 && i.image_index >= 1 && i.image_index < 2)
+                i.image_index -= 1;
+            else
+                i.image_index -= std::floor(i.image_index / frames) * frames;
+        }
     });
 }
 
 void World::draw() {
     Canvas& c = *canvas_;
     c.set_view(view_.area);
+    if (c.shows_nothing()) {
+        draw_handlers_only();
+    } else {
+        draw_everything(c);
+    }
+    for (Background& b : backgrounds_) {
+        b.offset_x += b.def.hspeed;
+        b.offset_y += b.def.vspeed;
+    }
+}
+
+void World::draw_everything(Canvas& c) {
     layers_.clear();
     for (std::size_t i = 0; i < backgrounds_.size(); ++i)
         if (backgrounds_[i].def.visible) layers_.push_back({backgrounds_[i].def.depth, 0, i});
@@ -458,10 +481,18 @@ void World::draw() {
             e.inst->on_draw(c);
     }
     for (; next < layers_.size(); ++next) draw_layer(layers_[next].kind, layers_[next].index);
-    for (Background& b : backgrounds_) {
-        b.offset_x += b.def.hspeed;
-        b.offset_y += b.def.vspeed;
-    }
+}
+
+// Where nothing is shown, drawing a sprite as it is changes nothing, and neither do layers;
+// a draw handler of a type's own still runs, in the same order, as it may move cosmetic state.
+void World::draw_handlers_only() {
+    draw_order_.sync();
+    drawn_.clear();
+    for (const DrawOrder::Entry& e : draw_order_.entries())
+        if (!e.inst->type_->draws_self && !e.inst->removed_ && e.inst->active_ && e.inst->visible)
+            drawn_.push_back(e);
+    for (const DrawOrder::Entry& e : drawn_)
+        if (!e.inst->removed_) e.inst->on_draw(*canvas_);
 }
 
 bool World::outside_view(const Instance& inst) const {

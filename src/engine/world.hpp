@@ -91,6 +91,7 @@ class World {
     Instance* get_even_inactive(InstanceId id) const;
     int count(const ObjectType& type) const;
     Instance* first(const ObjectType& type) const;
+    Instance* first_even_inactive(const ObjectType& type) const;  // not removed
     std::vector<Instance*> all_of(const ObjectType& type) const;  // creation order
     template <class T>
     std::vector<T*> all_of() const {
@@ -194,6 +195,8 @@ class World {
     void draw_background(const Background& b);
     void draw_layer(int kind, std::size_t index);
     void draw_tiles(const TileLayer& layer);
+    void draw_everything(Canvas& c);
+    void draw_handlers_only();
     bool outside_view(const Instance& inst) const;
 
     void change_room(const RoomDef& room);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The collision grid, the queries it answers, and activation by region, which it speeds up.
 
@@ -9,24 +10,55 @@ namespace engine {
 
 namespace {
 
-Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
-    const SpriteRegistry& sprites = inst.world().sprites();
-    SpriteId mask = inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
-    Shape shape = flipped(sprites.get(mask).shape, inst.image_xscale < 0, inst.image_yscale < 0);
-    return shape_polygon(inst.bbox_at(at_x, at_y), shape);
+Shape shape_of(const Instance& inst) {
+    const SpriteId mask =
+        inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+    return flipped(inst.world().sprites().get(mask).shape, inst.image_xscale < 0,
+                   inst.image_yscale < 0);
 }
+
+Polygon polygon_of(const Instance& inst, double at_x, double at_y) {
+    return shape_polygon(inst.bbox_at(at_x, at_y), shape_of(inst));
+}
+
+// A box or a slope that a query asks about. Against a box, a box needs only its bounds, so
+// its polygon is built only when something that is not a box is met.
+class Probe {
+  public:
+    Probe(const Box& box, Shape shape) : bounds_(box), is_box_(shape == Shape::Box) {
+        if (is_box_) return;
+        polygon_ = shape_polygon(box, shape);
+        bounds_ = polygon_->bounds;
+    }
+    const Box& bounds() const { return bounds_; }
+    // `box` is the instance's box as the grid holds it, which is its box once it is flushed.
+    bool hits(const Instance& inst, const Box& box) {
+        if (is_box_) {
+            const SpriteId mask =
+                inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
+            if (inst.world().sprites().get(mask).shape == Shape::Box) return overlap(bounds_, box);
+            if (!polygon_) polygon_ = shape_polygon(bounds_, Shape::Box);
+        }
+        return overlap(*polygon_, polygon_of(inst, inst.x, inst.y));
+    }
+
+  private:
+    Box bounds_;
+    bool is_box_;
+    std::optional<Polygon> polygon_;
+};
 
 Box box_around(const Polygon& p) {
     return p.bounds;
 }
 
-// Most of what is asked about is a box against boxes, which needs no polygon built.
-bool overlaps(const Polygon& p, bool p_is_box, const Instance& inst) {
+// Most of what is asked about is a box against boxes, which needs no polygon built; `box` is
+// the instance's box as the grid holds it, which is its box once the grid is flushed.
+bool overlaps(const Polygon& p, bool p_is_box, const Instance& inst, const Box& box) {
     if (p_is_box) {
         const SpriteId mask =
             inst.mask_index != kNoSprite ? inst.mask_index.get() : inst.sprite_index.get();
-        if (inst.world().sprites().get(mask).shape == Shape::Box)
-            return overlap(p.bounds, inst.bbox());
+        if (inst.world().sprites().get(mask).shape == Shape::Box) return overlap(p.bounds, box);
     }
     return overlap(p, polygon_of(inst, inst.x, inst.y));
 }
@@ -68,12 +100,12 @@ Instance* World::first_hit(const Box& area, const ObjectType& type, const Instan
     grid_flush();
     const std::uint64_t mark = ++query_mark_;
     Instance* best = nullptr;
-    grid_.visit(area, [&](Instance* i) {
+    grid_.visit(area, [&](Instance* i, const Box& box) {
         if (i->query_mark_ == mark) return;
         i->query_mark_ = mark;
         if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
         if (best && i->id_ > best->id_) return;
-        if (test(*i)) best = i;
+        if (test(*i, box)) best = i;
     });
     return best;
 }
@@ -83,11 +115,11 @@ void World::all_hits(const Box& area, const ObjectType& type, const Instance* ex
                      std::vector<Instance*>& out) {
     grid_flush();
     const std::uint64_t mark = ++query_mark_;
-    grid_.visit(area, [&](Instance* i) {
+    grid_.visit(area, [&](Instance* i, const Box& box) {
         if (i->query_mark_ == mark) return;
         i->query_mark_ = mark;
         if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
-        if (test(*i)) out.push_back(i);
+        if (test(*i, box)) out.push_back(i);
     });
     std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id_ < b->id_; });
 }
@@ -96,28 +128,30 @@ Instance* World::collision_point(double x, double y, const ObjectType& type,
                                  const Instance* except) {
     Polygon p = pixel_polygon(x, y);
     const bool box = is_box(p);
-    return first_hit(box_around(p), type, except, [&](Instance& i) { return overlaps(p, box, i); });
+    return first_hit(box_around(p), type, except,
+                     [&](Instance& i, const Box& at) { return overlaps(p, box, i, at); });
 }
 
 Instance* World::collision_rect(double x1, double y1, double x2, double y2, const ObjectType& type,
                                 const Instance* except) {
-    Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    Polygon p = shape_polygon(b, Shape::Box);
-    const bool box = is_box(p);
-    return first_hit(b, type, except, [&](Instance& i) { return overlaps(p, box, i); });
+    Probe probe(Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
+                Shape::Box);
+    return first_hit(probe.bounds(), type, except,
+                     [&](Instance& i, const Box& at) { return probe.hits(i, at); });
 }
 
 Instance* World::collision_line(double x1, double y1, double x2, double y2, const ObjectType& type,
                                 const Instance* except) {
     Polygon p = line_polygon(x1, y1, x2, y2);
     const bool box = is_box(p);
-    return first_hit(box_around(p), type, except, [&](Instance& i) { return overlaps(p, box, i); });
+    return first_hit(box_around(p), type, except,
+                     [&](Instance& i, const Box& at) { return overlaps(p, box, i, at); });
 }
 
 Instance* World::collision_circle(double x, double y, double radius, const ObjectType& type,
                                   const Instance* except) {
     Box b{x - radius, y - radius, x + radius, y + radius};
-    return first_hit(b, type, except, [&](Instance& i) {
+    return first_hit(b, type, except, [&](Instance& i, const Box&) {
         return overlap_circle(x, y, radius, polygon_of(i, i.x, i.y));
     });
 }
@@ -136,19 +170,19 @@ bool World::place_meeting(const Instance& self, double x, double y, const Instan
 
 Instance* World::instance_place(const Instance& self, double x, double y, const ObjectType& type) {
     if (!self.has_shape()) return nullptr;
-    Polygon p = polygon_of(self, x, y);
-    const bool box = is_box(p);
-    return first_hit(box_around(p), type, &self, [&](Instance& i) { return overlaps(p, box, i); });
+    Probe probe(self.bbox_at(x, y), shape_of(self));
+    return first_hit(probe.bounds(), type, &self,
+                     [&](Instance& i, const Box& at) { return probe.hits(i, at); });
 }
 
 std::vector<Instance*> World::instances_place(const Instance& self, double x, double y,
                                               const ObjectType& type) {
     std::vector<Instance*> out;
     if (!self.has_shape()) return out;
-    Polygon p = polygon_of(self, x, y);
-    const bool box = is_box(p);
+    Probe probe(self.bbox_at(x, y), shape_of(self));
     all_hits(
-        box_around(p), type, &self, [&](Instance& i) { return overlaps(p, box, i); }, out);
+        probe.bounds(), type, &self, [&](Instance& i, const Box& at) { return probe.hits(i, at); },
+        out);
     return out;
 }
 
@@ -199,12 +233,10 @@ void World::activate_region(const Rect& area, bool inside, const ObjectType* typ
     // Everything with a shape is in the grid once it is flushed, so only the cells under the
     // area are looked at; what has no shape stands at its point and is not in the grid.
     const Box box{area.left(), area.top(), area.right(), area.bottom()};
-    const std::uint64_t mark = ++query_mark_;
-    grid_.visit(box, [&](Instance* i) {
-        if (i->query_mark_ == mark) return;
-        i->query_mark_ = mark;
-        if (i->removed_ || (type && !i->type_->is_a(*type))) return;
-        if (in_area(*i, area)) set_active(*i, true);
+    // Switching one on twice is the same as once, so one met in several cells needs no mark.
+    grid_.visit(box, [&](Instance* i, const Box& at) {
+        if (!at.overlaps(box) || i->active_ || i->removed_) return;
+        if (!type || i->type_->is_a(*type)) set_active(*i, true);
     });
     for (Instance* i : type ? by_type_[type->index] : all_)
         if (!i->indexed_ && !i->removed_ && in_area(*i, area)) set_active(*i, true);

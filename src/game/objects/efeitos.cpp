@@ -10,8 +10,8 @@ constexpr double kProfundidade = -50;
 
 // Found even while the pause has switched everything off.
 Efeitos& efeitos(engine::World& w) {
-    for (engine::Instance* i : w.instances())
-        if (!i->removed() && i->is_a<Efeitos>()) return static_cast<Efeitos&>(*i);
+    if (engine::Instance* i = w.first_even_inactive(engine::type<Efeitos>()))
+        return static_cast<Efeitos&>(*i);
     return *w.create<Efeitos>(0, 0);
 }
 
