@@ -30,7 +30,13 @@ def body(world):
     """The fill under the top: the tile set's own body tile, with the same stones or holes."""
     if world == KIDS:
         return toy_block(TOY_BODY)
-    return body_tile(TILESETS[world], world, 4, 2)
+    out = body_tile(TILESETS[world], world, 4, 2)
+    if world == MUSHROOM:
+        # A few glowing spores keep the soil from reading as GreenLands' earth.
+        glow = TILESETS[world]["top"]
+        out += [circle(52, 22, 2.2, glow, opacity=0.85), circle(30, 58, 1.8, glow, opacity=0.85),
+                circle(60, 50, 1.5, glow, opacity=0.7)]
+    return out
 
 
 def toy_block(c):
