@@ -131,7 +131,8 @@ class Course:
         if not self.ground:
             return
         top, body, plank = self.ground
-        tiles = [o for o in self.items if o["type"] == self.solid and o["width"] == TILE and o["height"] == TILE]
+        tiles = [o for o in self.items
+                 if o["type"] == self.solid and o["width"] == TILE and o["height"] == TILE]
         at = {(o["x"], o["y"]) for o in tiles}
         tiles = {id(o) for o in tiles}
         for o in self.items:
