@@ -33,6 +33,11 @@ FEET = 45  # a player's feet below its origin
 COURSE = 3640  # the course's length after the start points
 WALL = 16 * TILE  # the end walls: higher than any jump
 
+# Each world's own ground (top tile, body tile, plank), drawn by tools/art/ground_worlds.py;
+# the Ice world's blocks are ice already.
+GROUND = {world: ("spr_Chao_%s_Topo" % world, "spr_Chao_%s" % world, "spr_Prancha_%s" % world)
+          for world in ("GreenLands", "Mushroom", "Kids", "Candy")}
+
 # World word, first room number, background sprite, sky colour, ground of ice. The sky colour is
 # the top of the background picture, so that a view higher than the picture shows more sky.
 WORLDS = [
@@ -94,10 +99,11 @@ def up_to_tile(v):
 class Course:
     """The objects of one room, in placement order."""
 
-    def __init__(self, ice):
+    def __init__(self, ice, ground=None):
         self.items = []
         self.solid = "Bloqueio_Reto_Gelo" if ice else "Bloqueio_Reto"
         self.oneway = "Bloqueio_Reto_Atravessavel_Gelo" if ice else "Bloqueio_Reto_Atravessavel"
+        self.ground = ground  # the world's (top, body, plank) sprites, or None for the blocks' own
 
     def add(self, kind, x, y, w=0, h=0, name="", properties=(), **extra):
         obj = {"id": len(self.items) + 1, "name": name, "type": kind, "x": x, "y": y,
@@ -117,6 +123,28 @@ class Course:
 
     def platform(self, x, y, w, name):
         self.add(self.oneway, x, y, w, 20, name=name)
+
+    def dress(self):
+        """Gives the ground tiles and planks the world's own look once everything is placed:
+        a tile with no ground tile right above it shows the top, the others the body. Only the
+        sprite changes; the pictures have the blocks' size, origin and box."""
+        if not self.ground:
+            return
+        top, body, plank = self.ground
+        tiles = [o for o in self.items
+                 if o["type"] == self.solid and o["width"] == TILE and o["height"] == TILE]
+        at = {(o["x"], o["y"]) for o in tiles}
+        tiles = {id(o) for o in tiles}
+        for o in self.items:
+            if "properties" in o and any(p["name"] == "sprite_index" for p in o["properties"]):
+                continue
+            if id(o) in tiles:
+                sprite = body if (o["x"], o["y"] - TILE) in at else top
+            elif o["type"] == self.oneway:
+                sprite = plank
+            else:
+                continue
+            o.setdefault("properties", []).append(prop("sprite_index", "string", sprite))
 
 
 def floor_pieces(c, floor, width, height, gaps):
@@ -143,7 +171,7 @@ def course_room(world, level, starts, ice):
     extra = sum(f.width for f in features)
     width = max(up_to_tile(VIEW_W), up_to_tile(last_x + COURSE) + stretch + extra)
     height = max(up_to_tile(VIEW_H), floor + 3 * TILE)
-    c = Course(ice)
+    c = Course(ice, GROUND.get(world))
 
     controller = []
     if name == "rm_Fase_Ice_10":
@@ -209,6 +237,7 @@ def course_room(world, level, starts, ice):
                        "image": sprite_image(sprite), "x": 0, "y": 0,
                        "offsetx": 0, "offsety": top, "opacity": 1, "visible": True,
                        "repeatx": True, "repeaty": False})
+    c.dress()
     layers.append(object_layer(len(layers) + 1, c.items, name=MARK))
     data = tiled_map(width, height, TILE, number, WORLDS[world_index][3], layers,
                      extra_properties=[prop("view_x", "float", view_x),
