@@ -12,7 +12,7 @@ marker waits on the second screen, short of where the two were dragged to.
 
 
 from level_objects import BLOCK_BOTTOM, hit_block
-from make_level_rooms import WORLDS, Course
+from make_level_rooms import GROUND, WORLDS, Course
 from make_rooms import (TILE, VIEW_H, VIEW_W, object_layer, prop, sky_layer, tiled_map,
                         write_own_room)
 
@@ -32,7 +32,7 @@ CAPTURED_X, CAPTURED_Y = 47 * TILE, FLOOR - 45
 
 
 def objects():
-    c = Course(False)
+    c = Course(False, GROUND["GreenLands"])
     c.add("Controle_Fase", 0, 0, name="level controller")
     c.add("View", 0, 0, name="camera")
     c.block(0, FLOOR, WIDTH, HEIGHT - FLOOR, "floor")
@@ -52,6 +52,7 @@ def objects():
     c.add("Jogador_Levado_Cena", CAPTURED_X, CAPTURED_Y, name="captured character")
     c.add("Chefao_2_Cena", SCENE_BOSS_X, SCENE_BOSS_Y, name="second boss")
     c.add("Final_Fase", END_X, FLOOR - 1, name="end")
+    c.dress()
     return c.items
 
 

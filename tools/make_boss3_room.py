@@ -16,7 +16,7 @@ hides from the players walking above it.
 
 
 from features_boss3 import OWN_ROOMS
-from make_level_rooms import Course, WORLDS
+from make_level_rooms import GROUND, WORLDS, Course
 from make_rooms import TILE, object_layer, prop, sky_layer, tiled_map, write_own_room
 
 NAME = next(iter(OWN_ROOMS))
@@ -40,7 +40,7 @@ BLOCK_BOTTOM = 3 * TILE  # over the shelf: a player walks under and jumps into i
 
 
 def objects():
-    c = Course(False)
+    c = Course(False, GROUND["Mushroom"])
     c.add("Controle_Fase", 0, 0, name="level controller")
     c.add("View", 0, 0, name="camera")
     c.block(0, FLOOR, WIDTH, HEIGHT - FLOOR, "floor")
@@ -75,6 +75,7 @@ def objects():
     for i in range(5):
         c.add("Moeda", ARENA + (2 + 2 * i) * TILE, FLOOR - 50, name="coins on the way out")
     c.add("Final_Fase", END, FLOOR - 1, name="end")
+    c.dress()
     return c.items
 
 

@@ -20,10 +20,9 @@ std::string mundo_de(const std::string& sala) {
     return resto.substr(0, resto.rfind('_'));
 }
 
-// The three boss levels, laid out by the bosses' own tools with the plain blocks.
-bool laid_out_elsewhere(const std::string& sala) {
-    return sala == "rm_Fase_GreenLands_11" || sala == "rm_Fase_Ice_12" ||
-           sala == "rm_Fase_Mushroom_12";
+// The second boss's arena in Ice 12 stands on the plain blocks, firm ground for the fight.
+bool arena_de_chao_firme(const std::string& sala) {
+    return sala == "rm_Fase_Ice_12";
 }
 
 // The sprite a placed instance names through its own property, or "" for its type's.
@@ -67,7 +66,7 @@ class SalasChaoProprio : public salatest::SalaReal {};
 // it and its world's body otherwise; every plank is its world's. Ice keeps its ice blocks.
 TEST_P(SalasChaoProprio, GroundTilesAndPlanksWearTheirWorldsLook) {
     const std::string nome = sala().nome;
-    if (laid_out_elsewhere(nome)) GTEST_SKIP() << "laid out by the boss's own tool";
+    if (arena_de_chao_firme(nome)) GTEST_SKIP() << "the arena's firm ground";
     const engine::RoomDef* def = assettest::game_assets().rooms.find(nome);
     ASSERT_NE(def, nullptr);
     const std::string mundo = mundo_de(nome);
