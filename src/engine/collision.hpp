@@ -64,7 +64,6 @@ class CollisionGrid {
             }
     }
 
-  private:
     // The box is kept beside the instance so that a query can pass over the many in a cell
     // that are nowhere near it without reaching into each instance's memory.
     struct Entry {
@@ -74,6 +73,8 @@ class CollisionGrid {
     static bool reaches(const Box& a, const Box& b) {
         return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
     }
+
+  private:
     template <class F>
     void visit_cells(const Box& area, F&& f, bool create) {
         auto [x0, y0, x1, y1] = span(area);
@@ -99,21 +100,30 @@ class CollisionGrid {
     static Span span(const Box& b) {
         return {cell(b.left), cell(b.top), last_cell(b.left, b.right), last_cell(b.top, b.bottom)};
     }
-    static std::int64_t cell(double v) { return std::int64_t(std::floor(v / kCell)); }
+    static std::int64_t cell(double v) { return floor_int(v * (1 / kCell)); }
     static std::int64_t last_cell(double low, double high) {
-        const double q = high / kCell, f = std::floor(q);
-        return std::int64_t(q == f && high > low ? f - 1 : f);
+        const double q = high * (1 / kCell);
+        const std::int64_t f = floor_int(q);
+        return q == double(f) && high > low ? f - 1 : f;
+    }
+    // std::floor is a library call on the baseline instruction set, and the grid asks it
+    // four times a query.
+    static std::int64_t floor_int(double v) {
+        const auto t = std::int64_t(v);
+        return double(t) > v ? t - 1 : t;
     }
     static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
         return (std::uint64_t(cx) << 32) ^ (std::uint64_t(cy) & 0xFFFFFFFFull);
     }
-    // The cells of the largest rooms are held in one array; a cell beyond them, in a map.
-    static constexpr std::int64_t kFlatColumns = 128, kFlatRows = 64;
+    // The cells of the largest rooms, and of what stands a little above or left of them, are
+    // held in one array; a cell beyond them, in a map.
+    static constexpr std::int64_t kFlatFirst = -16, kFlatColumns = 160, kFlatRows = 96;
     static bool in_flat(std::int64_t cx, std::int64_t cy) {
-        return cx >= 0 && cx < kFlatColumns && cy >= 0 && cy < kFlatRows;
+        return cx >= kFlatFirst && cx < kFlatFirst + kFlatColumns && cy >= kFlatFirst &&
+               cy < kFlatFirst + kFlatRows;
     }
     static std::size_t flat_index(std::int64_t cx, std::int64_t cy) {
-        return std::size_t(cy * kFlatColumns + cx);
+        return std::size_t((cy - kFlatFirst) * kFlatColumns + (cx - kFlatFirst));
     }
     const std::vector<Entry>* find(std::int64_t cx, std::int64_t cy) const {
         if (in_flat(cx, cy)) return &flat_[flat_index(cx, cy)];

@@ -19,6 +19,12 @@ void note_shape_changed(Instance& owner) {
     owner.world_->dirty_.push_back(&owner);
 }
 
+void note_motion_changed(Instance& owner) {
+    if (!owner.world_ || owner.moving_ || owner.removed_) return;
+    owner.moving_ = true;
+    owner.world_->add_mover(owner);
+}
+
 void Instance::draw_self(Canvas& canvas) const {
     if (sprite_index == kNoSprite) return;
     canvas.sprite(sprite_index, int(std::floor(image_index)), x, y, image_xscale, image_yscale,

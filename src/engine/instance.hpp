@@ -38,11 +38,11 @@ struct PathState {
 };
 
 struct TimelineState {
+    bool running = false;
+    bool loop = false;
     const TimelineDef* timeline = nullptr;
     double position = 0;  // in frames
     double speed = 1;
-    bool running = false;
-    bool loop = false;
 };
 
 // One thing in a room. Object types derive from it and override the handlers they have;
@@ -96,40 +96,53 @@ class Instance {
     void set_timer(int timer, double frames);
     void destroy();  // runs the destroy handler and removes the instance at once
 
+    // What the world's passes over every instance read each frame comes first, so that a pass
+    // touches one or two cache lines of each instance instead of half a dozen.
+  private:
+    bool active_ = true;
+    bool removed_ = false;
+    bool destroying_ = false;
+    bool shape_dirty_ = false;
+    bool moving_ = false;  // in the world's list of what the motion phase visits
+
+  public:
     Tracked<double> x{this, 0}, y{this, 0};
-    double xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
-    Tracked<double> image_xscale{this, 1}, image_yscale{this, 1};
-    double image_angle = 0, image_alpha = 1;
-    Color image_blend = kWhite;
-    bool visible = true;
-    double depth = 0;
+    double xprevious = 0, yprevious = 0;
+    using Motion = Tracked<double, note_motion_changed>;
+    Motion hspeed{this, 0}, vspeed{this, 0}, gravity{this, 0}, friction{this, 0};
     Tracked<SpriteId> sprite_index{this, kNoSprite};
-    Tracked<SpriteId> mask_index{this, kNoSprite};  // kNoSprite: the sprite is the mask
     double image_index = 0, image_speed = 1;
     std::array<int, kTimers> alarm = [] {
         std::array<int, kTimers> a;
         a.fill(-1);
         return a;
     }();
-    double hspeed = 0, vspeed = 0, gravity = 0, gravity_direction = 270, friction = 0;
-    bool persistent = false;
-    PathState path;
     TimelineState timeline;
+    PathState path;
+    double xstart = 0, ystart = 0;
+    Tracked<double> image_xscale{this, 1}, image_yscale{this, 1};
+    double image_angle = 0, image_alpha = 1;
+    Color image_blend = kWhite;
+    bool visible = true;
+    double depth = 0;
+    Tracked<SpriteId> mask_index{this, kNoSprite};  // kNoSprite: the sprite is the mask
+    double gravity_direction = 270;
+    bool persistent = false;
 
   private:
     friend class World;
     friend void note_shape_changed(Instance&);
+    friend void note_motion_changed(Instance&);
 
     InstanceId id_ = kNoInstance;
     const ObjectType* type_ = nullptr;
     World* world_ = nullptr;
-    bool active_ = true;
-    bool removed_ = false;
-    bool destroying_ = false;
-    bool shape_dirty_ = false;
     std::uint64_t query_mark_ = 0;
     Box indexed_box_{};  // where the grid holds it
     bool indexed_ = false;
+    // Its place in the world's nearby-query cache, when that cache's generation is this one.
+    std::uint64_t near_generation_ = 0;
+    std::uint32_t near_slot_ = 0;
 };
 
 }  // namespace engine

@@ -170,8 +170,10 @@ class TypeBuilder {
                 m = Color::hex(std::uint32_t(d));
             } else if constexpr (std::is_same_v<M, bool>)
                 m = d > 0.5;
-            else
+            else if constexpr (std::is_arithmetic_v<M>)
                 m = M(d);
+            else
+                m = d;  // a value the world hears of when it changes
         }
         return true;
     }

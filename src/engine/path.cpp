@@ -62,6 +62,7 @@ void path_start(Instance& inst, const PathDef& p, double speed, PathEnd end, boo
         inst.path.offset_y = inst.y - first.y;
     }
     inst.hspeed = inst.vspeed = 0;
+    note_motion_changed(inst);
     place_on_path(inst);
 }
 

@@ -30,6 +30,8 @@ class SpriteRegistry {
     SpriteId find(const std::string& name) const;  // kNoSprite if unknown
     const SpriteInfo& get(SpriteId id) const { return sprites_.at(id); }
     bool valid(SpriteId id) const { return id >= 0 && id < int(sprites_.size()); }
+    // 1 for an unknown sprite, which shows nothing and so never wraps.
+    int frames_of(SpriteId id) const { return valid(id) ? sprites_[std::size_t(id)].frames : 1; }
     int size() const { return int(sprites_.size()); }
     const std::vector<SpriteInfo>& all() const { return sprites_; }
 

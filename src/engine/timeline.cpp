@@ -37,11 +37,11 @@ TimelineDecl::TimelineDecl(const std::string& name,
 }
 
 void timeline_start(Instance& inst, const TimelineDef& tl, double speed, bool loop) {
-    inst.timeline = TimelineState{&tl, 0, speed, true, loop};
+    inst.timeline = TimelineState{true, loop, &tl, 0, speed};
 }
 
 void timeline_give(Instance& inst, const TimelineDef& tl) {
-    inst.timeline = TimelineState{&tl, 0, 1, false, false};
+    inst.timeline = TimelineState{false, false, &tl, 0, 1};
 }
 
 void timeline_advance(Instance& inst) {

@@ -4,11 +4,13 @@ namespace engine {
 
 class Instance;
 void note_shape_changed(Instance& owner);
+void note_motion_changed(Instance& owner);
 
-// A value of an instance that decides where its collision shape is (position, sprite, scale).
-// Writing it tells the world, so that the collision grid stays right without scanning every
-// instance. Reads convert to the plain value.
-template <class T>
+// A value of an instance that the world must hear of when it changes: one that decides where
+// its collision shape is (position, sprite, scale), so that the collision grid stays right
+// without scanning every instance, or one that moves it by itself (speeds, gravity, friction),
+// so that the motion phase visits only what may move. Reads convert to the plain value.
+template <class T, void (*Notify)(Instance&) = note_shape_changed>
 class Tracked {
   public:
     Tracked(Instance* owner, T value) : value_(value), owner_(owner) {}
@@ -17,7 +19,7 @@ class Tracked {
     Tracked& operator=(T value) {
         if (value != value_) {
             value_ = value;
-            note_shape_changed(*owner_);
+            Notify(*owner_);
         }
         return *this;
     }

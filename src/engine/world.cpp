@@ -160,6 +160,9 @@ Instance* World::create(const ObjectType& type, double x, double y) {
             inst->image_speed = sprites_->get(inst->sprite_index).speed;
     }
     note_shape_changed(*inst);
+    // What its constructor set was set before it belonged to the world.
+    if (inst->hspeed != 0 || inst->vspeed != 0 || inst->gravity != 0 || inst->friction != 0)
+        note_motion_changed(*inst);
     by_id_[inst->id_] = std::move(owned);
     all_.push_back(inst);
     if (type.begin_step) begin_steppers_.push_back(inst);
@@ -184,6 +187,7 @@ void World::remove_silently(Instance& inst) {
 }
 
 void World::unlink(Instance& inst) {
+    if (!inst.active_) --inactive_;
     inst.removed_ = true;
     grid_erase(inst);
     if (view_.follow == inst.id_) view_.follow = kNoInstance;
@@ -238,7 +242,9 @@ void World::fire_user_event(Instance& inst, int event) {
 // ---------------------------------------------------------------- activation
 
 void World::set_active(Instance& inst, bool active) {
+    if (inst.active_ == active) return;
     inst.active_ = active;
+    if (!inst.removed_) inactive_ += active ? -1 : 1;
 }
 
 void World::deactivate(const ObjectType& type, const Instance* except) {
@@ -388,24 +394,53 @@ void World::run_step() {
     for_each_active_in(steppers_, [](Instance& i) { i.on_step(); });
 }
 
+void World::add_mover(Instance& inst) {
+    if (movers_.empty() || movers_.back()->id_ < inst.id_) {
+        movers_.push_back(&inst);
+        return;
+    }
+    auto at = std::lower_bound(movers_.begin(), movers_.end(), inst.id_,
+                               [](const Instance* i, InstanceId id) { return i->id_ < id; });
+    movers_.insert(at, &inst);
+}
+
+namespace {
+
+bool still(const Instance& i) {
+    return !i.path.path && i.hspeed == 0 && i.vspeed == 0 && i.gravity == 0 && i.friction == 0;
+}
+
+void move_by_itself(Instance& i) {
+    if (i.path.path) {
+        path_advance(i);
+        return;
+    }
+    if (i.friction != 0) {
+        double s = i.speed();
+        if (s > 0) i.set_speed(std::max(0.0, s - i.friction));
+    }
+    if (i.gravity != 0) {
+        double rad = i.gravity_direction * std::numbers::pi / 180.0;
+        i.hspeed += std::cos(rad) * i.gravity;
+        i.vspeed -= std::sin(rad) * i.gravity;
+    }
+    if (i.hspeed != 0) i.x += i.hspeed;
+    if (i.vspeed != 0) i.y += i.vspeed;
+}
+
+}  // namespace
+
+// No handler runs here, so nothing joins the list or changes its activity during the pass.
 void World::run_motion() {
-    for_each_active([](Instance& i) {
-        if (i.path.path) {
-            path_advance(i);
-            return;
+    for (Instance* i : movers_) {
+        if (i->removed_) continue;
+        if (still(*i)) {
+            i->moving_ = false;
+            continue;
         }
-        if (i.friction != 0) {
-            double s = i.speed();
-            if (s > 0) i.set_speed(std::max(0.0, s - i.friction));
-        }
-        if (i.gravity != 0) {
-            double rad = i.gravity_direction * std::numbers::pi / 180.0;
-            i.hspeed += std::cos(rad) * i.gravity;
-            i.vspeed -= std::sin(rad) * i.gravity;
-        }
-        if (i.hspeed != 0) i.x += i.hspeed;
-        if (i.vspeed != 0) i.y += i.vspeed;
-    });
+        if (i->active_) move_by_itself(*i);
+    }
+    std::erase_if(movers_, [](const Instance* i) { return i->removed_ || !i->moving_; });
 }
 
 void World::run_contacts() {
@@ -429,8 +464,7 @@ void World::run_end_step() {
 void World::run_animation() {
     for_each_active([this](Instance& i) {
         if (i.sprite_index == kNoSprite || i.image_speed == 0) return;
-        const int frames =
-            sprites_->valid(i.sprite_index) ? sprites_->get(i.sprite_index).frames : 1;
+        const int frames = sprites_->frames_of(i.sprite_index);
         i.image_index += i.image_speed;
         if (frames > 0 && (i.image_index >= frames || i.image_index < 0)) {
             // Most of what animates shows a single picture at one frame a step, and wraps
@@ -581,7 +615,7 @@ void World::finish_frame_bookkeeping() {
     if (!compact_needed_) return;
     std::erase_if(dirty_, [](Instance* i) { return i->removed_; });
     std::erase_if(all_, [](Instance* i) { return i->removed_; });
-    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &contacters_})
+    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &contacters_, &movers_})
         std::erase_if(*list, [](Instance* i) { return i->removed_; });
     draw_order_.drop_removed();
     for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return i->removed_; });

@@ -119,6 +119,11 @@ class World {
     void deactivate_region(const Rect& area, bool inside, const ObjectType* type = nullptr,
                            const Instance* except = nullptr);
     void activate_region(const Rect& area, bool inside, const ObjectType* type = nullptr);
+    // The same as deactivating every family of `regional`, activating `everywhere`, then
+    // activating everything in `area`, in less time: what nobody else switched off is not
+    // looked at.
+    void activate_only_near(const std::vector<const ObjectType*>& regional,
+                            const ObjectType* everywhere, const Rect& area);
 
     // --- collision queries; "first" is the earliest created; `except` is skipped
     Instance* collision_point(double x, double y, const ObjectType& type,
@@ -178,6 +183,8 @@ class World {
 
   private:
     friend void note_shape_changed(Instance&);
+    friend void note_motion_changed(Instance&);
+    void add_mover(Instance& inst);
 
     void run_begin_step();
     void run_timers();
@@ -215,6 +222,11 @@ class World {
     void grid_flush();
     void grid_insert(Instance& inst);
     void grid_erase(Instance& inst);
+    void grid_move(Instance& inst);
+    bool in_near_cache(const Instance& inst) const;
+    template <class F>
+    void visit_near(const Box& area, F&& f);
+    void build_near(const Box& area);
     template <class Test>
     Instance* first_hit(const Box& area, const ObjectType& type, const Instance* except,
                         Test&& test);
@@ -250,6 +262,9 @@ class World {
     std::vector<std::vector<Instance*>> by_type_;  // per type index: it and its descendants
     // In creation order, the instances whose type has a handler for the phase (or contacts).
     std::vector<Instance*> begin_steppers_, steppers_, end_steppers_, contacters_;
+    // In creation order, what may move by itself: those whose speeds, gravity or friction have
+    // been set, or that walk a path, until the motion phase finds them still.
+    std::vector<Instance*> movers_;
     std::unordered_map<InstanceId, std::unique_ptr<Instance>> by_id_;  // owns the live ones
     std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
     bool compact_needed_ = false;
@@ -273,6 +288,17 @@ class World {
     CollisionGrid grid_;
     std::vector<Instance*> dirty_;
     std::uint64_t query_mark_ = 0;
+    int inactive_ = 0;  // instances not removed and switched off
+    // What the grid holds around the last few queries, while they keep asking about the same
+    // place (a creature moving pixel by pixel asks a dozen questions a pixel there): valid
+    // until something the cache does not hold comes into its area or one it holds leaves the
+    // grid.
+    struct NearCache {
+        bool valid = false;
+        Box area, last_query;
+        std::uint64_t generation = 0;
+        std::vector<CollisionGrid::Entry> entries;
+    } near_;
 };
 
 }  // namespace engine

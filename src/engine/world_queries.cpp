@@ -67,16 +67,51 @@ bool overlaps(const Polygon& p, bool p_is_box, const Instance& inst, const Box& 
 
 // ---------------------------------------------------------------- collision
 
+namespace {
+
+// How far around a query the nearby cache reaches, and how near the query before it must
+// have been for the cache to be worth building.
+constexpr double kNearMargin = 32, kNearRepeat = 16;
+
+Box grown(const Box& b, double by) {
+    return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
+
+bool holds(const Box& outer, const Box& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+bool World::in_near_cache(const Instance& inst) const {
+    return near_.valid && inst.near_generation_ == near_.generation;
+}
+
 void World::grid_insert(Instance& inst) {
     inst.indexed_box_ = inst.bbox();
     grid_.insert(&inst, inst.indexed_box_);
     inst.indexed_ = true;
+    if (near_.valid && CollisionGrid::reaches(near_.area, inst.indexed_box_)) near_.valid = false;
 }
 
 void World::grid_erase(Instance& inst) {
     if (!inst.indexed_) return;
     grid_.erase(&inst, inst.indexed_box_);
     inst.indexed_ = false;
+    if (in_near_cache(inst)) near_.valid = false;
+}
+
+// One the cache holds keeps its place there with its new box; one it does not hold that
+// comes into its area makes it stale.
+void World::grid_move(Instance& inst) {
+    grid_.erase(&inst, inst.indexed_box_);
+    inst.indexed_box_ = inst.bbox();
+    grid_.insert(&inst, inst.indexed_box_);
+    if (in_near_cache(inst))
+        near_.entries[inst.near_slot_].box = inst.indexed_box_;
+    else if (near_.valid && CollisionGrid::reaches(near_.area, inst.indexed_box_))
+        near_.valid = false;
 }
 
 void World::grid_flush() {
@@ -87,22 +122,58 @@ void World::grid_flush() {
             grid_erase(*inst);
             continue;
         }
-        if (inst->indexed_ && inst->bbox() == inst->indexed_box_) continue;
-        grid_erase(*inst);
-        grid_insert(*inst);
+        if (!inst->indexed_) {
+            grid_insert(*inst);
+        } else if (inst->bbox() != inst->indexed_box_) {
+            grid_move(*inst);
+        }
     }
     dirty_.clear();
+}
+
+void World::build_near(const Box& area) {
+    near_.valid = true;
+    near_.area = grown(area, kNearMargin);
+    const std::uint64_t generation = ++near_.generation;
+    near_.entries.clear();
+    const std::uint64_t mark = ++query_mark_;
+    grid_.visit(near_.area, [&](Instance* i, const Box& box) {
+        if (i->query_mark_ == mark) return;
+        i->query_mark_ = mark;
+        i->near_generation_ = generation;
+        i->near_slot_ = std::uint32_t(near_.entries.size());
+        near_.entries.push_back({i, box});
+    });
+}
+
+// Calls f once with every instance whose box reaches `area`, and that box, from the nearby
+// cache when it holds the area, else from the grid.
+template <class F>
+void World::visit_near(const Box& area, F&& f) {
+    if (!(near_.valid && holds(near_.area, area))) {
+        const bool repeated = holds(grown(near_.last_query, kNearRepeat), area);
+        near_.last_query = area;
+        if (!repeated) {
+            const std::uint64_t mark = ++query_mark_;
+            grid_.visit(area, [&](Instance* i, const Box& box) {
+                if (i->query_mark_ == mark) return;
+                i->query_mark_ = mark;
+                f(i, box);
+            });
+            return;
+        }
+        build_near(area);
+    }
+    for (const CollisionGrid::Entry& e : near_.entries)
+        if (CollisionGrid::reaches(area, e.box)) f(e.inst, e.box);
 }
 
 template <class Test>
 Instance* World::first_hit(const Box& area, const ObjectType& type, const Instance* except,
                            Test&& test) {
     grid_flush();
-    const std::uint64_t mark = ++query_mark_;
     Instance* best = nullptr;
-    grid_.visit(area, [&](Instance* i, const Box& box) {
-        if (i->query_mark_ == mark) return;
-        i->query_mark_ = mark;
+    visit_near(area, [&](Instance* i, const Box& box) {
         if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
         if (best && i->id_ > best->id_) return;
         if (test(*i, box)) best = i;
@@ -114,10 +185,7 @@ template <class Test>
 void World::all_hits(const Box& area, const ObjectType& type, const Instance* except, Test&& test,
                      std::vector<Instance*>& out) {
     grid_flush();
-    const std::uint64_t mark = ++query_mark_;
-    grid_.visit(area, [&](Instance* i, const Box& box) {
-        if (i->query_mark_ == mark) return;
-        i->query_mark_ = mark;
+    visit_near(area, [&](Instance* i, const Box& box) {
         if (i->removed_ || !i->active_ || i == except || !i->type_->is_a(type)) return;
         if (test(*i, box)) out.push_back(i);
     });
@@ -211,6 +279,26 @@ bool World::point_hits(const Instance& inst, double x, double y) {
 }
 
 // ---------------------------------------------------------------- activation by region
+
+void World::activate_only_near(const std::vector<const ObjectType*>& regional,
+                               const ObjectType* everywhere, const Rect& area) {
+    grid_flush();
+    const Box box{area.left(), area.top(), area.right(), area.bottom()};
+    const std::uint64_t mark = ++query_mark_;
+    int switched_off = 0;
+    for (const ObjectType* t : regional)
+        for (Instance* i : by_type_[t->index]) {
+            if (i->removed_ || i->query_mark_ == mark) continue;
+            i->query_mark_ = mark;
+            const bool on = (everywhere && i->type_->is_a(*everywhere)) ||
+                            (i->indexed_ ? i->indexed_box_.overlaps(box) : in_area(*i, area));
+            set_active(*i, on);
+            switched_off += !on;
+        }
+    if (everywhere) activate(*everywhere);
+    // Only when something else is off does the area need looking at.
+    if (inactive_ > switched_off) activate_region(area, true);
+}
 
 bool World::in_area(const Instance& inst, const Rect& area) const {
     if (!inst.has_shape()) return area.contains(inst.x, inst.y);

@@ -74,12 +74,10 @@ const TiposRegionais& tipos_regionais() {
 
 void Ativar_Regiao(engine::World& w) {
     const TiposRegionais& tipos = tipos_regionais();
-    for (const engine::ObjectType* t : tipos.regionais) w.deactivate(*t);
-    if (tipos.bomba) w.activate(*tipos.bomba);
     const engine::Rect& v = w.view().area;
     const engine::Rect perto{v.x - kMargemLados, v.y - kMargemAltura, v.w + 2 * kMargemLados,
                              v.h + 2 * kMargemAltura};
-    w.activate_region(perto, true);
+    w.activate_only_near(tipos.regionais, tipos.bomba, perto);
 }
 
 }  // namespace game
