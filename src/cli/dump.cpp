@@ -26,7 +26,7 @@ json instance_json(const engine::World& world, const engine::Instance& inst) {
         {"id", inst.id()},         {"type", inst.type().name},      {"x", double(inst.x)},
         {"y", double(inst.y)},     {"hspeed", double(inst.hspeed)}, {"vspeed", double(inst.vspeed)},
         {"visible", inst.visible}, {"active", inst.active()},       {"depth", inst.depth},
-        {"sprite", sprite},        {"frame", inst.image_index},     {"alarm", inst.alarm},
+        {"sprite", sprite},        {"frame", inst.image_index},     {"alarm", inst.alarm.values()},
         {"fields", fields}};
 }
 

@@ -25,6 +25,12 @@ void note_motion_changed(Instance& owner) {
     owner.world_->add_mover(owner);
 }
 
+void note_timer_set(Instance& owner) {
+    if (!owner.world_ || owner.timed_ || owner.removed_) return;
+    owner.timed_ = true;
+    owner.world_->add_timed(owner);
+}
+
 void Instance::draw_self(Canvas& canvas) const {
     if (sprite_index == kNoSprite) return;
     canvas.sprite(sprite_index, int(std::floor(image_index)), x, y, image_xscale, image_yscale,

@@ -6,6 +6,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/object_type.hpp"
+#include "engine/timers.hpp"
 #include "engine/tracked.hpp"
 #include "engine/types.hpp"
 
@@ -15,7 +16,6 @@ class World;
 struct PathDef;
 struct TimelineDef;
 
-inline constexpr int kTimers = 12;
 inline constexpr int kUserEvents = 16;
 
 enum class PointerPhase { Pressed, Held, Released };
@@ -104,6 +104,7 @@ class Instance {
     bool destroying_ = false;
     bool shape_dirty_ = false;
     bool moving_ = false;  // in the world's list of what the motion phase visits
+    bool timed_ = false;   // in the world's list of what the timer phase visits
 
   public:
     Tracked<double> x{this, 0}, y{this, 0};
@@ -112,11 +113,7 @@ class Instance {
     Motion hspeed{this, 0}, vspeed{this, 0}, gravity{this, 0}, friction{this, 0};
     Tracked<SpriteId> sprite_index{this, kNoSprite};
     double image_index = 0, image_speed = 1;
-    std::array<int, kTimers> alarm = [] {
-        std::array<int, kTimers> a;
-        a.fill(-1);
-        return a;
-    }();
+    Timers alarm{this};
     TimelineState timeline;
     PathState path;
     double xstart = 0, ystart = 0;
@@ -133,6 +130,7 @@ class Instance {
     friend class World;
     friend void note_shape_changed(Instance&);
     friend void note_motion_changed(Instance&);
+    friend void note_timer_set(Instance&);
 
     InstanceId id_ = kNoInstance;
     const ObjectType* type_ = nullptr;

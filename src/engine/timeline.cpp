@@ -38,6 +38,7 @@ TimelineDecl::TimelineDecl(const std::string& name,
 
 void timeline_start(Instance& inst, const TimelineDef& tl, double speed, bool loop) {
     inst.timeline = TimelineState{true, loop, &tl, 0, speed};
+    note_timer_set(inst);
 }
 
 void timeline_give(Instance& inst, const TimelineDef& tl) {

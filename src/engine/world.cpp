@@ -163,6 +163,7 @@ Instance* World::create(const ObjectType& type, double x, double y) {
     // What its constructor set was set before it belonged to the world.
     if (inst->hspeed != 0 || inst->vspeed != 0 || inst->gravity != 0 || inst->friction != 0)
         note_motion_changed(*inst);
+    if (!inst->alarm.all_off()) note_timer_set(*inst);
     by_id_[inst->id_] = std::move(owned);
     all_.push_back(inst);
     if (type.begin_step) begin_steppers_.push_back(inst);
@@ -357,21 +358,62 @@ void World::run_begin_step() {
     for_each_active_in(begin_steppers_, [](Instance& i) { i.on_begin_step(); });
 }
 
-void World::run_timers() {
-    for_each_active([](Instance& i) {
-        // Most instances run no timer at all. A timer that is off holds -1, every bit set, so
-        // the timers together hold every bit only when all are off.
-        int all_bits = -1;
-        for (int t : i.alarm) all_bits &= t;
-        if (all_bits == -1 && !i.timeline.running) return;
-        for (int t = 0; t < kTimers && !i.removed_; ++t) {
-            if (i.alarm[t] == 0) {
-                i.alarm[t] = -1;
-            } else if (i.alarm[t] > 0 && --i.alarm[t] == 0) {
-                i.on_alarm(t);
-            }
+namespace {
+
+void count_down(Instance& i) {
+    for (int t = 0; t < kTimers && !i.removed(); ++t) {
+        if (i.alarm[t] == 0) {
+            i.alarm[t] = -1;
+        } else if (i.alarm[t] > 0 && --i.alarm[t] == 0) {
+            i.on_alarm(t);
         }
-        if (!i.removed_ && i.timeline.running) timeline_advance(i);
+    }
+    if (!i.removed() && i.timeline.running) timeline_advance(i);
+}
+
+// Keeps a list in creation order, which is the order of ids.
+void insert_by_id(std::vector<Instance*>& list, Instance& inst) {
+    if (list.empty() || list.back()->id() < inst.id()) {
+        list.push_back(&inst);
+        return;
+    }
+    auto at = std::lower_bound(list.begin(), list.end(), inst.id(),
+                               [](const Instance* i, InstanceId id) { return i->id() < id; });
+    list.insert(at, &inst);
+}
+
+std::size_t first_after(const std::vector<Instance*>& list, InstanceId id) {
+    return std::size_t(
+        std::upper_bound(list.begin(), list.end(), id,
+                         [](InstanceId id, const Instance* i) { return id < i->id(); }) -
+        list.begin());
+}
+
+}  // namespace
+
+void World::add_timed(Instance& inst) {
+    insert_by_id(timed_, inst);
+}
+
+// A handler may set a timer of an instance that had none: it is counted down this frame if it
+// comes later in creation order, as a pass over every instance would reach it, and not if it
+// was made during the pass.
+void World::run_timers() {
+    const InstanceId newest = next_id_ - 1;
+    InstanceId last = kNoInstance;
+    std::size_t k = 0;
+    for (;;) {
+        if (k < timed_.size() && timed_[k]->id_ <= last) k = first_after(timed_, last);
+        if (k >= timed_.size() || timed_[k]->id_ > newest) break;
+        Instance& i = *timed_[k++];
+        last = i.id_;
+        if (!i.removed_ && i.active_) count_down(i);
+    }
+    std::erase_if(timed_, [](Instance* i) {
+        if (i->removed_) return true;
+        if (!i->alarm.all_off() || i->timeline.running) return false;
+        i->timed_ = false;
+        return true;
     });
 }
 
@@ -395,13 +437,7 @@ void World::run_step() {
 }
 
 void World::add_mover(Instance& inst) {
-    if (movers_.empty() || movers_.back()->id_ < inst.id_) {
-        movers_.push_back(&inst);
-        return;
-    }
-    auto at = std::lower_bound(movers_.begin(), movers_.end(), inst.id_,
-                               [](const Instance* i, InstanceId id) { return i->id_ < id; });
-    movers_.insert(at, &inst);
+    insert_by_id(movers_, inst);
 }
 
 namespace {
@@ -615,7 +651,8 @@ void World::finish_frame_bookkeeping() {
     if (!compact_needed_) return;
     std::erase_if(dirty_, [](Instance* i) { return i->removed_; });
     std::erase_if(all_, [](Instance* i) { return i->removed_; });
-    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &contacters_, &movers_})
+    for (auto* list :
+         {&begin_steppers_, &steppers_, &end_steppers_, &contacters_, &movers_, &timed_})
         std::erase_if(*list, [](Instance* i) { return i->removed_; });
     draw_order_.drop_removed();
     for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return i->removed_; });

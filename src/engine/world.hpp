@@ -185,6 +185,8 @@ class World {
     friend void note_shape_changed(Instance&);
     friend void note_motion_changed(Instance&);
     void add_mover(Instance& inst);
+    friend void note_timer_set(Instance&);
+    void add_timed(Instance& inst);
 
     void run_begin_step();
     void run_timers();
@@ -265,6 +267,9 @@ class World {
     // In creation order, what may move by itself: those whose speeds, gravity or friction have
     // been set, or that walk a path, until the motion phase finds them still.
     std::vector<Instance*> movers_;
+    // In creation order, what has a timer or a timeline running, until the timer phase finds
+    // all of them off.
+    std::vector<Instance*> timed_;
     std::unordered_map<InstanceId, std::unique_ptr<Instance>> by_id_;  // owns the live ones
     std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
     bool compact_needed_ = false;

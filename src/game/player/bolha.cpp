@@ -182,7 +182,7 @@ void Bolha::flutuar() {
 void Bolha::ritmo_do_impulso() {
     const int fps = world().room_speed();
     const bool segurado = Checar_Botao(world(), jogador + 1, Modo::Segurado, Botao::O) == 1;
-    int& impulso = alarm[TimerBolha::Impulso];
+    engine::Timers::Ref impulso = alarm[TimerBolha::Impulso];
     if (segurado) {
         if (impulso > fps / 2) impulso = fps / 2;
     } else if (impulso == -1) {
