@@ -22,12 +22,19 @@ json instance_json(const engine::World& world, const engine::Instance& inst) {
     json sprite = nullptr;
     if (world.sprites().valid(inst.sprite_index))
         sprite = world.sprites().get(inst.sprite_index).name;
-    return json{
-        {"id", inst.id()},         {"type", inst.type().name},      {"x", double(inst.x)},
-        {"y", double(inst.y)},     {"hspeed", double(inst.hspeed)}, {"vspeed", double(inst.vspeed)},
-        {"visible", inst.visible}, {"active", inst.active()},       {"depth", inst.depth},
-        {"sprite", sprite},        {"frame", inst.image_index},     {"alarm", inst.alarm.values()},
-        {"fields", fields}};
+    return json{{"id", inst.id()},
+                {"type", inst.type().name},
+                {"x", double(inst.x)},
+                {"y", double(inst.y)},
+                {"hspeed", double(inst.hspeed)},
+                {"vspeed", double(inst.vspeed)},
+                {"visible", inst.visible},
+                {"active", inst.active()},
+                {"depth", inst.depth},
+                {"sprite", sprite},
+                {"frame", double(inst.image_index)},
+                {"alarm", inst.alarm.values()},
+                {"fields", fields}};
 }
 
 json instances_json(const engine::World& world) {

@@ -25,6 +25,17 @@ void note_motion_changed(Instance& owner) {
     owner.world_->add_mover(owner);
 }
 
+void note_animation_changed(Instance& owner) {
+    if (!owner.world_ || owner.animating_ || owner.removed_) return;
+    owner.animating_ = true;
+    owner.world_->add_animating(owner);
+}
+
+void note_sprite_changed(Instance& owner) {
+    note_shape_changed(owner);
+    note_animation_changed(owner);
+}
+
 void note_timer_set(Instance& owner) {
     if (!owner.world_ || owner.timed_ || owner.removed_) return;
     owner.timed_ = true;

@@ -103,16 +103,18 @@ class Instance {
     bool removed_ = false;
     bool destroying_ = false;
     bool shape_dirty_ = false;
-    bool moving_ = false;  // in the world's list of what the motion phase visits
-    bool timed_ = false;   // in the world's list of what the timer phase visits
+    bool moving_ = false;     // in the world's list of what the motion phase visits
+    bool timed_ = false;      // in the world's list of what the timer phase visits
+    bool animating_ = false;  // in the world's list of what the animation phase visits
 
   public:
     Tracked<double> x{this, 0}, y{this, 0};
     double xprevious = 0, yprevious = 0;
     using Motion = Tracked<double, note_motion_changed>;
     Motion hspeed{this, 0}, vspeed{this, 0}, gravity{this, 0}, friction{this, 0};
-    Tracked<SpriteId> sprite_index{this, kNoSprite};
-    double image_index = 0, image_speed = 1;
+    Tracked<SpriteId, note_sprite_changed> sprite_index{this, kNoSprite};
+    using Animation = Tracked<double, note_animation_changed>;
+    Animation image_index{this, 0}, image_speed{this, 1};
     Timers alarm{this};
     TimelineState timeline;
     PathState path;
@@ -131,6 +133,7 @@ class Instance {
     friend void note_shape_changed(Instance&);
     friend void note_motion_changed(Instance&);
     friend void note_timer_set(Instance&);
+    friend void note_animation_changed(Instance&);
 
     InstanceId id_ = kNoInstance;
     const ObjectType* type_ = nullptr;

@@ -18,7 +18,8 @@ Field number_field(std::string name, double Instance::*member) {
                  }};
 }
 
-Field scale_field(std::string name, Tracked<double> Instance::*member) {
+template <class Member>
+Field tracked_number_field(std::string name, Member Instance::*member) {
     return Field{std::move(name), [member](const Instance& i) { return Value((i.*member).get()); },
                  [member](Instance& i, const Value& v) {
                      if (!std::holds_alternative<double>(v)) return false;
@@ -28,7 +29,8 @@ Field scale_field(std::string name, Tracked<double> Instance::*member) {
 }
 
 // A sprite by its name, as rooms give it, or by its number.
-Field sprite_field(std::string name, Tracked<SpriteId> Instance::*member) {
+template <class Member>
+Field sprite_field(std::string name, Member Instance::*member) {
     return Field{std::move(name),
                  [member](const Instance& i) { return Value(double((i.*member).get())); },
                  [member](Instance& i, const Value& v) {
@@ -56,11 +58,11 @@ const std::vector<Field>& builtin_fields() {
               }},
         number_field("image_alpha", &Instance::image_alpha),
         number_field("image_angle", &Instance::image_angle),
-        number_field("image_speed", &Instance::image_speed),
-        number_field("image_index", &Instance::image_index),
+        tracked_number_field("image_speed", &Instance::image_speed),
+        tracked_number_field("image_index", &Instance::image_index),
         number_field("depth", &Instance::depth),
-        scale_field("image_xscale", &Instance::image_xscale),
-        scale_field("image_yscale", &Instance::image_yscale),
+        tracked_number_field("image_xscale", &Instance::image_xscale),
+        tracked_number_field("image_yscale", &Instance::image_yscale),
         sprite_field("sprite_index", &Instance::sprite_index),
         sprite_field("mask_index", &Instance::mask_index),
     };

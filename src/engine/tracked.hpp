@@ -5,11 +5,14 @@ namespace engine {
 class Instance;
 void note_shape_changed(Instance& owner);
 void note_motion_changed(Instance& owner);
+void note_animation_changed(Instance& owner);
+void note_sprite_changed(Instance& owner);
 
 // A value of an instance that the world must hear of when it changes: one that decides where
 // its collision shape is (position, sprite, scale), so that the collision grid stays right
-// without scanning every instance, or one that moves it by itself (speeds, gravity, friction),
-// so that the motion phase visits only what may move. Reads convert to the plain value.
+// without scanning every instance, or one that moves it by itself (speeds, gravity, friction)
+// or animates it (sprite, frame, animation speed), so that the motion and animation phases
+// visit only what may move or animate. Reads convert to the plain value.
 template <class T, void (*Notify)(Instance&) = note_shape_changed>
 class Tracked {
   public:

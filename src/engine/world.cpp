@@ -164,6 +164,7 @@ Instance* World::create(const ObjectType& type, double x, double y) {
     if (inst->hspeed != 0 || inst->vspeed != 0 || inst->gravity != 0 || inst->friction != 0)
         note_motion_changed(*inst);
     if (!inst->alarm.all_off()) note_timer_set(*inst);
+    note_animation_changed(*inst);
     by_id_[inst->id_] = std::move(owned);
     all_.push_back(inst);
     if (type.begin_step) begin_steppers_.push_back(inst);
@@ -497,20 +498,44 @@ void World::run_end_step() {
     for_each_active_in(end_steppers_, [](Instance& i) { i.on_end_step(); });
 }
 
+void World::add_animating(Instance& inst) {
+    insert_by_id(animating_, inst);
+}
+
+namespace {
+
+// A single picture shown at one frame a step from its first frame wraps back to it exactly.
+bool animation_still(const Instance& i, int frames) {
+    return i.sprite_index == kNoSprite || i.image_speed == 0 ||
+           (frames == 1 && i.image_speed == 1 && i.image_index == 0);
+}
+
+void animate(Instance& i, int frames) {
+    i.image_index += i.image_speed;
+    if (frames > 0 && (i.image_index >= frames || i.image_index < 0)) {
+        // Most of what animates shows a single picture at one frame a step, and wraps every
+        // step: its wrap is exactly a subtraction.
+        if (frames == 1 && i.image_index >= 1 && i.image_index < 2)
+            i.image_index -= 1;
+        else
+            i.image_index -= std::floor(i.image_index / frames) * frames;
+    }
+}
+
+}  // namespace
+
+// No handler runs here, so nothing joins the list or changes its activity during the pass.
 void World::run_animation() {
-    for_each_active([this](Instance& i) {
-        if (i.sprite_index == kNoSprite || i.image_speed == 0) return;
-        const int frames = sprites_->frames_of(i.sprite_index);
-        i.image_index += i.image_speed;
-        if (frames > 0 && (i.image_index >= frames || i.image_index < 0)) {
-            // Most of what animates shows a single picture at one frame a step, and wraps
-            // every step: its wrap is exactly a subtraction.
-            if (frames == 1 && i.image_index >= 1 && i.image_index < 2)
-                i.image_index -= 1;
-            else
-                i.image_index -= std::floor(i.image_index / frames) * frames;
+    for (Instance* i : animating_) {
+        if (i->removed_) continue;
+        const int frames = sprites_->frames_of(i->sprite_index);
+        if (animation_still(*i, frames)) {
+            i->animating_ = false;
+            continue;
         }
-    });
+        if (i->active_) animate(*i, frames);
+    }
+    std::erase_if(animating_, [](const Instance* i) { return i->removed_ || !i->animating_; });
 }
 
 void World::draw() {
@@ -651,8 +676,8 @@ void World::finish_frame_bookkeeping() {
     if (!compact_needed_) return;
     std::erase_if(dirty_, [](Instance* i) { return i->removed_; });
     std::erase_if(all_, [](Instance* i) { return i->removed_; });
-    for (auto* list :
-         {&begin_steppers_, &steppers_, &end_steppers_, &contacters_, &movers_, &timed_})
+    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &contacters_, &movers_,
+                       &timed_, &animating_})
         std::erase_if(*list, [](Instance* i) { return i->removed_; });
     draw_order_.drop_removed();
     for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return i->removed_; });

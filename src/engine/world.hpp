@@ -187,6 +187,8 @@ class World {
     void add_mover(Instance& inst);
     friend void note_timer_set(Instance&);
     void add_timed(Instance& inst);
+    friend void note_animation_changed(Instance&);
+    void add_animating(Instance& inst);
 
     void run_begin_step();
     void run_timers();
@@ -270,6 +272,8 @@ class World {
     // In creation order, what has a timer or a timeline running, until the timer phase finds
     // all of them off.
     std::vector<Instance*> timed_;
+    // In creation order, what may change its frame, until the animation phase finds it still.
+    std::vector<Instance*> animating_;
     std::unordered_map<InstanceId, std::unique_ptr<Instance>> by_id_;  // owns the live ones
     std::vector<std::unique_ptr<Instance>> graveyard_;  // freed at the end of the frame
     bool compact_needed_ = false;
