@@ -1,6 +1,5 @@
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -57,13 +56,34 @@ std::optional<std::string_view> map_properties(std::string_view text) {
     return std::nullopt;
 }
 
+// Reads up to `limit` more bytes of the file onto `text`.
+void read_more(std::ifstream& in, std::string& text, std::size_t limit) {
+    const std::size_t had = text.size();
+    text.resize(had + limit);
+    in.read(text.data() + had, std::streamsize(limit));
+    text.resize(had + std::size_t(in.gcount()));
+}
+
+// The map's properties usually come before its layers, so the start of the file is read first
+// and the rest only if they are not found whole in it: walked from the start, a beginning of
+// the text gives the same answer as the whole wherever it gives one.
+constexpr std::size_t kGlance = 16 * 1024;
+
 }  // namespace
 
 int read_room_number(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return -1;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::optional<std::string_view> list = map_properties(text);
+    std::string text;
+    read_more(in, text, kGlance);
+    std::optional<std::string_view> list = map_properties(text);
+    if (!list && in) {
+        in.seekg(0, std::ios::end);
+        const auto size = std::size_t(in.tellg());
+        in.seekg(std::streamoff(text.size()));
+        read_more(in, text, size > text.size() ? size - text.size() : 0);
+        list = map_properties(text);
+    }
     if (!list) return -1;
     const nlohmann::json properties = nlohmann::json::parse(*list, nullptr, false);
     if (!properties.is_array()) return -1;

@@ -88,6 +88,19 @@ TEST(RoomReading, TheNumberIsTheMapsOwnWhateverComesBeforeIt) {
     };
     for (const auto& [m, numero] : casos)
         EXPECT_EQ(assets::read_room_number(pasta.write("rm_X.tmj", m.dump(2))), numero) << m;
+    // The start of the file is looked at first: the number is found past it, and in a list of
+    // properties that begins in it and ends past it.
+    json longe = numbered(mapa, 44);
+    for (int i = 0; i < 3000; ++i)
+        longe["layers"][0]["objects"].push_back(object(10 + i, "pedra", "Coisa", i, 0));
+    json atravessa = mapa;
+    atravessa["properties"] = {property("texto", "string", std::string(30000, 'x')),
+                               property("number", "int", 45)};
+    for (const auto& [m, numero] : {std::pair{longe, 44}, std::pair{atravessa, 45}}) {
+        const std::string texto = m.dump(2);
+        ASSERT_GT(texto.size(), 24u * 1024);
+        EXPECT_EQ(assets::read_room_number(pasta.write("rm_X.tmj", texto)), numero);
+    }
     EXPECT_EQ(assets::read_room_number(pasta.path("rm_Nao_Ha.tmj")), -1);
 }
 
