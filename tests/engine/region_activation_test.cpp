@@ -126,11 +126,12 @@ TEST(RegionActivation, SwitchingOnlyNearGivesWhatSwitchingFamiliesOffAndTheAreaO
         longo.activate(*sempre);
         longo.activate_region(area, true);
         g.curto.world->activate_only_near(regionais, sempre, area);
-        for (std::size_t i = 0; i < g.em_longo.size(); ++i)
-            if (!g.em_longo[i]->removed())
-                ASSERT_EQ(g.em_curto[i]->active(), g.em_longo[i]->active())
-                    << "round " << rodada << ", instance " << i << " of type "
-                    << g.em_longo[i]->type().name;
+        for (std::size_t i = 0; i < g.em_longo.size(); ++i) {
+            if (g.em_longo[i]->removed()) continue;
+            ASSERT_EQ(g.em_curto[i]->active(), g.em_longo[i]->active())
+                << "round " << rodada << ", instance " << i << " of type "
+                << g.em_longo[i]->type().name;
+        }
     }
 }
 
