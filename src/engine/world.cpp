@@ -160,10 +160,10 @@ Instance* World::create(const ObjectType& type, double x, double y) {
             inst->image_speed = sprites_->get(inst->sprite_index).speed;
     }
     note_shape_changed(*inst);
-    // What its constructor set was set before it belonged to the world.
-    if (inst->hspeed != 0 || inst->vspeed != 0 || inst->gravity != 0 || inst->friction != 0)
-        note_motion_changed(*inst);
-    if (!inst->alarm.all_off()) note_timer_set(*inst);
+    // What its constructor set was set before it belonged to the world; the phases drop it
+    // from their lists at once if it has nothing to do.
+    note_motion_changed(*inst);
+    note_timer_set(*inst);
     note_animation_changed(*inst);
     by_id_[inst->id_] = std::move(owned);
     all_.push_back(inst);
